@@ -7,6 +7,12 @@ namespace maid {
 Listener::Listener(Function function)
     : m_function(std::move(function))
 {
+    // Two values of one free function are equal; any other function value equals only its copies.
+    using FreeFunction = void (*)(const Dynamic&);
+    if (auto free = m_function.target<FreeFunction>()) {
+        m_identity = methodIdentity<void>(nullptr, *free);
+        return;
+    }
     static uint64_t nextFunctionId = 0;
     m_identity.functionId = ++nextFunctionId;
 }

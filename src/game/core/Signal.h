@@ -15,8 +15,9 @@ namespace maid {
 using pf::rt::Dynamic;
 
 // A listener: a callable of one payload plus the identity that `Signal::remove` compares.
-// A method bound to an object equals every other binding of that method to that object;
-// a plain function value equals only its own copies.
+// A method bound to an object equals every other binding of that method to that object,
+// a free function equals itself however often it is taken, and any other function value
+// (a lambda) equals only its own copies.
 class Listener {
 public:
     using Function = std::function<void(const Dynamic&)>;

@@ -103,6 +103,23 @@ TEST(Signal, RemoveFindsMethodBoundSeparatelyAndTakesFrontMostOnly)
     EXPECT_EQ(signal.listenerCount(), 1u);
 }
 
+int freeCalls = 0;
+void countFreeCall(const Dynamic&) { ++freeCalls; }
+
+TEST(Signal, RemoveFindsTheSameFreeFunctionButNotAnotherLambda)
+{
+    Signal signal;
+    auto lambda = [](const Dynamic&) { ++freeCalls; };
+    signal.add(Listener(&countFreeCall));
+    signal.add(Listener(lambda));
+    signal.remove(Listener(lambda)); // a second value of a lambda is another function value
+    signal.remove(Listener(&countFreeCall));
+    freeCalls = 0;
+    signal.dispatch();
+    EXPECT_EQ(freeCalls, 1);
+    EXPECT_EQ(signal.listenerCount(), 1u);
+}
+
 TEST(Signal, NestedDispatchWalksTheWholeListThenOuterContinues)
 {
     Signal signal;

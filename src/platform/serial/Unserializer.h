@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/runtime/Dynamic.h"
+#include "platform/serial/Resolver.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf::serial {
+
+// Reads values of the serialised text format, in a form safe for any input: it builds null,
+// booleans, integers, floats, texts, arrays, records, and objects and enumeration values
+// only of the types its resolver was given. Every length and index is checked against what
+// the text holds, nesting is limited and repeats may not blow the value up beyond a fixed
+// multiple of the text's size. A bad text throws a FormatError, never more.
+class Unserializer {
+public:
+    // The text and the resolver must outlive the reader.
+    explicit Unserializer(std::string_view text, const Resolver& resolver = noTypes());
+
+    // The one value at the start of the text; what follows it is ignored.
+    static rt::Dynamic run(std::string_view text, const Resolver& resolver = noTypes());
+
+    // Reads the value at the current position. After an error the reader is spent.
+    rt::Dynamic unserialize();
+
+    static const Resolver& noTypes();
+
+private:
+    rt::Dynamic readTagged();
+    int32_t readDigits();
+    double readFloatText();
+    std::string readNewText();
+    std::string readTextReference();
+    rt::Array readArray();
+    rt::Record readFields(const std::vector<std::string>* allowedFields);
+    rt::Instance readInstance();
+    rt::EnumValue readEnum(bool byIndex);
+    void expectEnumSeparator();
+    void chargeExpansion(size_t bytes, size_t position);
+
+    bool atEnd() const { return m_position >= m_text.size(); }
+    char current() const { return m_text[m_position]; }
+    [[noreturn]] void failInvalidChar(size_t position) const;
+    [[noreturn]] void failUnsupported(char tag, size_t position) const;
+
+    std::string_view m_text;
+    const Resolver& m_resolver;
+    size_t m_position { 0 };
+    std::vector<std::string> m_texts;
+    int m_depth { 0 };
+    size_t m_expansionLeft;
+};
+
+} // namespace pf::serial
