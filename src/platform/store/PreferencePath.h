@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace pf::store {
+
+// The per-user data folder of an application, where SDL's preference path puts it on Linux:
+// $XDG_DATA_HOME (or, when that is unset or empty, $HOME/.local/share), then the company
+// (left out when empty), then the application. Throws when neither variable is set.
+std::filesystem::path preferencePath(std::string_view company, std::string_view application);
+
+} // namespace pf::store

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/runtime/Dynamic.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace pf::store {
+
+// A named persistent store: one file "<name>.sol" in the application's per-user data
+// folder, holding the serialised text of `data`.
+class SharedObject {
+public:
+    enum class FlushStatus { FLUSHED };
+
+    // Names the per-user data folder; set once at start-up, before any store is opened.
+    static void setApplication(std::string company, std::string fileName);
+
+    // Reads the store's file afresh into a new store object. No file, or an empty one, gives
+    // an empty record. A file that cannot be read or decoded is moved aside to a backup beside
+    // it (see backupPath) and the store starts as an empty record; when even that fails, throws.
+    static std::shared_ptr<SharedObject> getLocal(const std::string& name);
+
+    // Writes the whole of `data` to the file, atomically. Throws when the value cannot be
+    // serialised or the file cannot be written; the old file is then left as it was.
+    FlushStatus flush();
+
+    const std::filesystem::path& filePath() const { return m_filePath; }
+    // Where the unreadable file found at opening was moved to, so the player can be told.
+    const std::optional<std::filesystem::path>& backupPath() const { return m_backupPath; }
+
+    rt::Dynamic data = rt::Record {};
+
+private:
+    struct Opening {
+        explicit Opening() = default;
+    };
+
+public:
+    SharedObject(Opening, std::filesystem::path filePath); // through getLocal only
+
+private:
+    void load();
+    void setAsideUnreadableFile();
+
+    std::filesystem::path m_filePath;
+    std::optional<std::filesystem::path> m_backupPath;
+};
+
+} // namespace pf::store

@@ -1,0 +1,136 @@
+#include "platform/store/StoreFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace pf::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const fs::path& file, int error)
+{
+    throw std::runtime_error(what + " " + file.string() + ": " + std::strerror(error));
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_descriptor; }
+    // Closes now, so that a failure to close is seen; gives errno or 0.
+    int close()
+    {
+        int result = ::close(m_descriptor);
+        m_descriptor = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int m_descriptor;
+};
+
+void writeAll(int descriptor, std::string_view bytes, const fs::path& file)
+{
+    while (!bytes.empty()) {
+        ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            fail("Could not write", file, errno);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+// Makes a rename in the folder last across a power cut; some file systems cannot, which is no failure.
+void syncFolder(const fs::path& folder)
+{
+    Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.get() >= 0)
+        ::fsync(descriptor.get());
+}
+
+} // namespace
+
+std::optional<std::string> readStoreFile(const fs::path& file)
+{
+    Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (descriptor.get() < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        fail("Could not open", file, errno);
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    while (true) {
+        ssize_t count = ::read(descriptor.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            fail("Could not read", file, errno);
+        if (count == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
+}
+
+void writeStoreFile(const fs::path& file, std::string_view bytes)
+{
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (error)
+        throw std::runtime_error("Could not create the folder " + file.parent_path().string() + ": " + error.message());
+
+    std::string temporary = file.string() + ".tmp-XXXXXX";
+    Descriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (descriptor.get() < 0)
+        fail("Could not create a temporary file for", file, errno);
+    try {
+        writeAll(descriptor.get(), bytes, temporary);
+        if (::fsync(descriptor.get()) != 0)
+            fail("Could not flush", temporary, errno);
+        if (int closeError = descriptor.close())
+            fail("Could not close", temporary, closeError);
+        if (::rename(temporary.c_str(), file.c_str()) != 0)
+            fail("Could not replace", file, errno);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    syncFolder(file.parent_path());
+}
+
+fs::path moveAsideStoreFile(const fs::path& file)
+{
+    constexpr int maxBackups = 1000;
+    for (int number = 1; number <= maxBackups; ++number) {
+        fs::path backup = file;
+        backup += number == 1 ? std::string(".bad") : ".bad-" + std::to_string(number);
+        std::error_code error;
+        if (fs::symlink_status(backup, error).type() != fs::file_type::not_found)
+            continue;
+        if (::rename(file.c_str(), backup.c_str()) != 0)
+            fail("Could not move aside", file, errno);
+        return backup;
+    }
+    throw std::runtime_error("Could not move aside " + file.string() + ": too many backups beside it");
+}
+
+} // namespace pf::store

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file reads and writes of store files. Failures throw std::runtime_error naming the file.
+namespace pf::store {
+
+// The file's bytes, or nothing when it does not exist. Throws when it exists but cannot be read.
+std::optional<std::string> readStoreFile(const std::filesystem::path& file);
+
+// Replaces the file so that it holds either its old bytes or all the new ones, whatever
+// happens: the bytes go to a temporary file in the same folder, are flushed to the disk,
+// and the temporary file is renamed over the old one. Missing folders are created.
+void writeStoreFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Moves the file aside to the first free name "<file>.bad", "<file>.bad-2", ... beside it
+// and gives that name; an earlier backup is never replaced.
+std::filesystem::path moveAsideStoreFile(const std::filesystem::path& file);
+
+} // namespace pf::store

@@ -1,0 +1,223 @@
+#include "platform/store/SharedObject.h"
+
+#include "platform/store/PreferencePath.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace pf::store {
+namespace {
+
+namespace fs = std::filesystem;
+using rt::Dynamic;
+using rt::Record;
+
+// Sets or unsets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        set(value);
+    }
+    ~ScopedEnvironment() { set(m_old ? m_old->c_str() : nullptr); }
+
+private:
+    void set(const char* value)
+    {
+        if (value)
+            setenv(m_name, value, 1);
+        else
+            unsetenv(m_name);
+    }
+
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(PreferencePath, FollowsTheUsersDataFolder)
+{
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        const char* company;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "/x", "/h", "vorrelt games", "/x/vorrelt games/Quenmoor" },
+        { nullptr, "/h", "vorrelt games", "/h/.local/share/vorrelt games/Quenmoor" },
+        { "", "/h", "vorrelt games", "/h/.local/share/vorrelt games/Quenmoor" },
+        { "/x", "/h", "", "/x/Quenmoor" },
+    };
+    for (const auto& c : cases) {
+        ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+        ScopedEnvironment home("HOME", c.home);
+        EXPECT_EQ(preferencePath(c.company, "Quenmoor"), fs::path(c.expected));
+    }
+    ScopedEnvironment dataHome("XDG_DATA_HOME", nullptr);
+    ScopedEnvironment home("HOME", nullptr);
+    EXPECT_THROW(preferencePath("vorrelt games", "Quenmoor"), std::runtime_error);
+}
+
+// Every test gets its own empty data folder.
+class SharedObjectTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quenmoor-store-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        m_dataHome.emplace("XDG_DATA_HOME", pattern);
+        SharedObject::setApplication("vorrelt games", "Quenmoor");
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    fs::path folder() const { return m_root / "vorrelt games" / "Quenmoor"; }
+    fs::path storeFile() const { return folder() / "net.test.store.sol"; }
+    std::shared_ptr<SharedObject> open() const { return SharedObject::getLocal("net.test.store"); }
+
+    static void writeFile(const fs::path& file, const std::string& text)
+    {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    static std::string readFile(const fs::path& file)
+    {
+        std::ostringstream text;
+        text << std::ifstream(file, std::ios::binary).rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> folderEntries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder()))
+            names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_root;
+    std::optional<ScopedEnvironment> m_dataHome;
+};
+
+TEST_F(SharedObjectTest, OpensAMissingOrEmptyFileAsAnEmptyRecord)
+{
+    auto store = open();
+    EXPECT_EQ(store->filePath(), storeFile());
+    EXPECT_EQ(store->data, Dynamic(Record {}));
+    EXPECT_FALSE(store->backupPath());
+    EXPECT_FALSE(fs::exists(folder()));
+
+    writeFile(storeFile(), "");
+    EXPECT_EQ(open()->data, Dynamic(Record {}));
+    EXPECT_FALSE(open()->backupPath());
+}
+
+TEST_F(SharedObjectTest, FlushWritesTheDataAndOpeningReadsItBackKeepingOtherKeys)
+{
+    auto store = open();
+    store->data.asRecord()["settings"] = Record { { "showDebugInfo", "false" }, { "scaleToFit", "true" } };
+    EXPECT_EQ(store->flush(), SharedObject::FlushStatus::FLUSHED);
+    EXPECT_EQ(readFile(storeFile()), "oy8:settingsoy10:scaleToFity4:truey13:showDebugInfoy5:falsegg");
+
+    auto again = open();
+    EXPECT_EQ(again->data, store->data);
+    again->data.asRecord()["saves"] = Record { { "saveSlots", rt::Array { nullptr, nullptr, "x" } } };
+    again->flush();
+    EXPECT_EQ(open()->data.field("settings"), store->data.field("settings"));
+    EXPECT_EQ(open()->data.field("saves").field("saveSlots"), Dynamic(rt::Array { nullptr, nullptr, "x" }));
+    EXPECT_EQ(folderEntries(), std::vector<std::string> { "net.test.store.sol" }); // no temporary file left
+}
+
+TEST_F(SharedObjectTest, ReadsTheGoldenSettingsFileAndValuesThatAreNotRecords)
+{
+    writeFile(storeFile(), "oy8:settingsoy13:showDebugInfoy5:falsey10:scaleToFitR2gg");
+    EXPECT_EQ(open()->data.field("settings").field("scaleToFit"), Dynamic("false"));
+    writeFile(storeFile(), "i5");
+    EXPECT_EQ(open()->data, Dynamic(5));
+}
+
+TEST_F(SharedObjectTest, FlushReplacesTheFileWholeInsteadOfWritingIntoIt)
+{
+    writeFile(storeFile(), "oy3:oldi1g");
+    fs::path earlierName = folder() / "earlier";
+    fs::create_hard_link(storeFile(), earlierName); // sees whatever is written into the old file
+    auto store = open();
+    store->data = Record { { "new", 2 } };
+    store->flush();
+    EXPECT_EQ(readFile(earlierName), "oy3:oldi1g");
+    EXPECT_EQ(readFile(storeFile()), "oy3:newi2g");
+}
+
+TEST_F(SharedObjectTest, FailedFlushThrowsAndLeavesTheOldFile)
+{
+    struct Thing : rt::Object { };
+    writeFile(storeFile(), "oy3:oldi1g");
+    auto store = open();
+    store->data.asRecord()["thing"] = Dynamic(std::make_shared<Thing>());
+    EXPECT_THROW(store->flush(), std::runtime_error);
+    EXPECT_EQ(readFile(storeFile()), "oy3:oldi1g");
+
+    // The file's place is taken by a folder that cannot be replaced.
+    fs::remove(storeFile());
+    fs::create_directories(storeFile() / "inside");
+    store->data = Record {};
+    EXPECT_THROW(store->flush(), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(storeFile() / "inside"));
+    EXPECT_EQ(folderEntries(), std::vector<std::string> { "net.test.store.sol" }); // temporary file removed
+}
+
+TEST_F(SharedObjectTest, FailedFlushThrowsWhenTheFolderCannotBeMade)
+{
+    auto store = open();
+    writeFile(m_root / "vorrelt games", "a file where the folder should be");
+    EXPECT_THROW(store->flush(), std::runtime_error);
+}
+
+TEST_F(SharedObjectTest, UndecodableFileIsMovedAsideReportedAndNeverOverwritten)
+{
+    writeFile(storeFile(), "oy8:settingsoy3:abc");
+    testing::internal::CaptureStdout();
+    auto store = open();
+    std::string traced = testing::internal::GetCapturedStdout();
+    EXPECT_NE(traced.find("SharedObject.cpp:"), std::string::npos);
+    EXPECT_NE(traced.find(": Could not unserialize SharedObject\n"), std::string::npos);
+    EXPECT_EQ(store->data, Dynamic(Record {}));
+    ASSERT_TRUE(store->backupPath());
+    EXPECT_EQ(*store->backupPath(), folder() / "net.test.store.sol.bad");
+    EXPECT_EQ(readFile(*store->backupPath()), "oy8:settingsoy3:abc");
+
+    store->data = Record { { "fresh", 1 } };
+    store->flush();
+    EXPECT_EQ(open()->data, store->data);
+
+    writeFile(storeFile(), "x");
+    testing::internal::CaptureStdout();
+    auto second = open();
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(second->backupPath());
+    EXPECT_EQ(*second->backupPath(), folder() / "net.test.store.sol.bad-2");
+    EXPECT_EQ(readFile(folder() / "net.test.store.sol.bad"), "oy8:settingsoy3:abc");
+}
+
+TEST_F(SharedObjectTest, UnreadableFileIsMovedAside)
+{
+    fs::create_directories(storeFile()); // a folder cannot be read as a file
+    testing::internal::CaptureStdout();
+    auto store = open();
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(store->backupPath());
+    EXPECT_TRUE(fs::is_directory(*store->backupPath()));
+    EXPECT_EQ(store->data, Dynamic(Record {}));
+    store->flush();
+    EXPECT_EQ(open()->data, Dynamic(Record {}));
+}
+
+} // namespace
+} // namespace pf::store
