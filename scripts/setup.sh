@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb x11-utils imagemagick
+  fonts-ebgaramond fonts-dancingscript fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct ManifestEntry {
+    std::string id; // the name the game asks for
+    std::string path; // the file, relative to the asset folder
+    std::string type; // an asset kind: "IMAGE" or "FONT"
+};
+
+// The manifest file's text: the entries as an array of asset records in the serialised text format.
+std::string manifestText(const std::vector<ManifestEntry>& entries);
+
+} // namespace assetgen

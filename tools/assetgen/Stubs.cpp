@@ -1,0 +1,4 @@
+#include "Catalogue.h"
+namespace assetgen {
+void addMaps(Catalogue&) { }
+} // namespace assetgen

@@ -1,0 +1,115 @@
+// Draws every picture the game asks for, copies its fonts and writes the asset manifest.
+// Usage: assetgen OUTPUT_DIR [FONT_ID=FONT_FILE ...]
+#include "Catalogue.h"
+#include "ContactSheet.h"
+#include "Manifest.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace assetgen;
+
+namespace {
+
+struct FontCopy {
+    std::string id;
+    fs::path source;
+};
+
+// Draws the pictures on every core; the first failure is kept and reported.
+void drawAll(const Catalogue& catalogue, const fs::path& outDir)
+{
+    std::atomic<size_t> next { 0 };
+    std::mutex failureLock;
+    std::string failure;
+    auto worker = [&] {
+        for (size_t i = next++; i < catalogue.size(); i = next++) {
+            const auto& spec = catalogue[i];
+            try {
+                fs::path file = outDir / spec.path;
+                fs::create_directories(file.parent_path());
+                Canvas canvas(spec.width, spec.height);
+                spec.paint(canvas);
+                canvas.savePng(file.string());
+            } catch (const std::exception& error) {
+                std::lock_guard lock(failureLock);
+                if (failure.empty())
+                    failure = spec.path + ": " + error.what();
+            }
+        }
+    };
+    unsigned count = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < count; ++i)
+        threads.emplace_back(worker);
+    for (auto& thread : threads)
+        thread.join();
+    if (!failure.empty())
+        throw std::runtime_error(failure);
+}
+
+std::vector<ManifestEntry> copyFonts(const std::vector<FontCopy>& fonts, const fs::path& outDir)
+{
+    std::vector<ManifestEntry> entries;
+    fs::create_directories(outDir / "fonts");
+    for (const auto& font : fonts) {
+        fs::path target = fs::path("fonts") / font.source.filename();
+        fs::copy_file(font.source, outDir / target, fs::copy_options::overwrite_existing);
+        entries.push_back({ font.id, target.generic_string(), "FONT" });
+    }
+    return entries;
+}
+
+void writeFile(const fs::path& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [FONT_ID=FONT_FILE ...]\n");
+        return 2;
+    }
+    try {
+        auto started = std::chrono::steady_clock::now();
+        fs::path outDir = argv[1];
+        std::vector<FontCopy> fonts;
+        for (int i = 2; i < argc; ++i) {
+            std::string argument = argv[i];
+            auto equals = argument.find('=');
+            if (equals == std::string::npos)
+                throw std::runtime_error("a font is given as ID=FILE, not " + argument);
+            fonts.push_back({ argument.substr(0, equals), argument.substr(equals + 1) });
+        }
+        Catalogue catalogue = buildCatalogue();
+        drawAll(catalogue, outDir);
+        std::vector<ManifestEntry> entries;
+        for (const auto& spec : catalogue)
+            entries.push_back({ spec.path, spec.path, "IMAGE" });
+        for (auto& entry : copyFonts(fonts, outDir))
+            entries.push_back(std::move(entry));
+        writeContactSheet(catalogue, outDir.string(), (outDir / "contact_sheet.png").string());
+        writeMaidLooks(outDir.string(), (outDir / "maid_looks.png").string());
+        writeFile(outDir / "manifest", manifestText(entries));
+        auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("assetgen: %zu pictures and %zu fonts in %.1f s\n", catalogue.size(), fonts.size(), elapsed);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "assetgen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
