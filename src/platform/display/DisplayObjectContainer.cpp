@@ -1,0 +1,104 @@
+#include "platform/display/DisplayObjectContainer.h"
+
+#include "platform/runtime/ValueText.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pf::display {
+
+DisplayObjectContainer::~DisplayObjectContainer()
+{
+    for (const auto& child : m_children)
+        child->detach();
+}
+
+void DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& child)
+{
+    if (!child)
+        throw std::runtime_error("Cannot add a null child.");
+    if (child.get() == this
+        || (dynamic_cast<DisplayObjectContainer*>(child.get())
+            && static_cast<DisplayObjectContainer*>(child.get())->contains(this)))
+        throw std::runtime_error("Cannot add a display object inside itself.");
+    if (DisplayObjectContainer* oldParent = child->parent()) {
+        auto& siblings = oldParent->m_children;
+        auto found = std::find(siblings.begin(), siblings.end(), child);
+        auto keep = child; // the old parent's reference may be the last one
+        siblings.erase(found);
+        if (oldParent == this) {
+            m_children.push_back(keep);
+            changed();
+            return;
+        }
+        keep->detach();
+    }
+    m_children.push_back(child);
+    child->attach(this);
+    child->setStage(stage());
+}
+
+void DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child)
+{
+    auto found = std::find(m_children.begin(), m_children.end(), child);
+    if (!child || found == m_children.end())
+        throw std::runtime_error("The display object to remove is not a child of this container.");
+    unlink(static_cast<size_t>(found - m_children.begin()));
+}
+
+void DisplayObjectContainer::unlink(size_t index)
+{
+    auto child = m_children[index];
+    m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
+    child->detach();
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const
+{
+    if (index < 0 || index >= numChildren())
+        throw std::runtime_error("Child index out of range: " + rt::formatInt(index) + ".");
+    return m_children[static_cast<size_t>(index)];
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* object) const
+{
+    for (; object; object = object->parent()) {
+        if (object == this)
+            return true;
+    }
+    return false;
+}
+
+Rectangle DisplayObjectContainer::localBounds() const
+{
+    Rectangle bounds = ownBounds();
+    for (const auto& child : m_children)
+        bounds = bounds.united(child->transform().apply(child->localBounds()));
+    return bounds;
+}
+
+void DisplayObjectContainer::setStage(Stage* stage)
+{
+    DisplayObject::setStage(stage);
+    for (const auto& child : std::vector(m_children))
+        child->setStage(stage);
+}
+
+HitResult DisplayObjectContainer::hitTestLocal(Point local)
+{
+    if (!mouseEnabled() && !m_mouseChildren)
+        return {}; // the pointer passes through the whole subtree
+    bool hit = false;
+    for (auto child = m_children.rbegin(); child != m_children.rend() && !hit; ++child) {
+        HitResult result = (*child)->hitTest(local);
+        if (result.hit && result.target && m_mouseChildren)
+            return result;
+        hit = result.hit;
+    }
+    hit = hit || hitsOwnDrawing(local);
+    if (!hit)
+        return {};
+    return { true, mouseEnabled() ? this : nullptr };
+}
+
+} // namespace pf::display

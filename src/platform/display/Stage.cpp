@@ -1,0 +1,116 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/TextField.h"
+
+namespace pf::display {
+
+std::shared_ptr<Stage> Stage::create(int width, int height, double frameRate)
+{
+    auto stage = std::make_shared<Stage>(width, height, frameRate);
+    stage->setStage(stage.get());
+    return stage;
+}
+
+Stage::Stage(int width, int height, double frameRate)
+    : m_width(width)
+    , m_height(height)
+    , m_frameRate(frameRate)
+{
+}
+
+void Stage::resize(int width, int height)
+{
+    if (width == m_width && height == m_height)
+        return;
+    m_width = width;
+    m_height = height;
+    changed();
+    dispatchEvent(std::make_shared<Event>(Event::RESIZE));
+}
+
+void Stage::setFocus(const std::shared_ptr<TextField>& field)
+{
+    m_focus = field;
+    changed(); // the caret shows or goes
+}
+
+DisplayObject* Stage::objectUnderPoint(Point point)
+{
+    HitResult result = hitTestLocal(point);
+    return result.target ? result.target : this;
+}
+
+std::shared_ptr<DisplayObject> Stage::pointerTarget(double x, double y)
+{
+    m_mouseX = x;
+    m_mouseY = y;
+    auto target = objectUnderPoint({ x, y })->shared_from_this();
+    auto hovered = m_hovered.lock();
+    if (target != hovered) {
+        m_hovered = target;
+        if (hovered)
+            hovered->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_OUT, x, y));
+        target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_OVER, x, y));
+    }
+    return target;
+}
+
+void Stage::mouseMove(double x, double y)
+{
+    pointerTarget(x, y)->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_MOVE, x, y));
+}
+
+void Stage::mouseDown(double x, double y)
+{
+    auto target = pointerTarget(x, y);
+    m_pressed = target;
+    auto field = std::dynamic_pointer_cast<TextField>(target);
+    setFocus(field && field->type() == TextFieldType::Input ? field : nullptr);
+    target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_DOWN, x, y));
+}
+
+void Stage::mouseUp(double x, double y)
+{
+    auto target = pointerTarget(x, y);
+    auto pressed = m_pressed.lock();
+    m_pressed.reset();
+    target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_UP, x, y));
+    if (pressed == target)
+        target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK, x, y));
+}
+
+std::shared_ptr<TextField> Stage::focusedInput()
+{
+    auto field = m_focus.lock();
+    if (field && (field->stage() != this || field->type() != TextFieldType::Input))
+        return nullptr;
+    return field;
+}
+
+std::shared_ptr<DisplayObject> Stage::keyTarget()
+{
+    if (auto field = focusedInput())
+        return field;
+    return shared_from_this();
+}
+
+void Stage::keyDown(int keyCode, int charCode, bool ctrl, bool shift)
+{
+    auto target = keyTarget();
+    target->dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_DOWN, keyCode, charCode, ctrl, shift));
+    if (auto field = focusedInput(); field && field == target)
+        field->editKey(keyCode);
+}
+
+void Stage::keyUp(int keyCode, int charCode, bool ctrl, bool shift)
+{
+    keyTarget()->dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_UP, keyCode, charCode, ctrl, shift));
+}
+
+void Stage::textInput(std::string_view text)
+{
+    if (auto field = focusedInput())
+        field->typeText(text);
+}
+
+} // namespace pf::display

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/display/DisplayObjectContainer.h"
+
+#include <memory>
+#include <string_view>
+
+namespace pf::display {
+
+class TextField;
+
+// The root of the display tree, the size of the window. It routes the pointer and the keys
+// to the objects under the pointer and to the focused field. The window system (or the test
+// harness) calls the input operations; a listener's error leaves them and ends that event.
+class Stage : public DisplayObjectContainer {
+public:
+    static std::shared_ptr<Stage> create(int width, int height, double frameRate = 24);
+
+    int stageWidth() const { return m_width; }
+    int stageHeight() const { return m_height; }
+    // Changes the size and tells the "resize" listeners; the same size changes nothing.
+    void resize(int width, int height);
+    double frameRate() const { return m_frameRate; }
+    double mouseX() const { return m_mouseX; }
+    double mouseY() const { return m_mouseY; }
+    std::shared_ptr<TextField> focus() const { return m_focus.lock(); }
+    void setFocus(const std::shared_ptr<TextField>& field);
+
+    // The object that takes pointer events at a stage point: the stage itself when nothing else does.
+    DisplayObject* objectUnderPoint(Point point);
+
+    void mouseMove(double x, double y);
+    void mouseDown(double x, double y);
+    void mouseUp(double x, double y);
+    void keyDown(int keyCode, int charCode, bool ctrl, bool shift);
+    void keyUp(int keyCode, int charCode, bool ctrl, bool shift);
+    void textInput(std::string_view text);
+
+    // Use create(): a stage is its own stage, which needs it to be shared first.
+    Stage(int width, int height, double frameRate);
+
+private:
+    std::shared_ptr<DisplayObject> pointerTarget(double x, double y);
+    std::shared_ptr<DisplayObject> keyTarget();
+    std::shared_ptr<TextField> focusedInput();
+
+    int m_width = 0;
+    int m_height = 0;
+    double m_frameRate = 24;
+    double m_mouseX = 0;
+    double m_mouseY = 0;
+    std::weak_ptr<DisplayObject> m_hovered;
+    std::weak_ptr<DisplayObject> m_pressed;
+    std::weak_ptr<TextField> m_focus;
+};
+
+} // namespace pf::display

@@ -1,0 +1,152 @@
+#include "platform/display/TextField.h"
+
+#include "platform/display/Event.h"
+
+namespace pf::display {
+namespace {
+
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+size_t characterCount(std::string_view text)
+{
+    size_t count = 0;
+    for (char c : text)
+        count += continuationByte(c) ? 0 : 1;
+    return count;
+}
+
+size_t previousBoundary(std::string_view text, size_t index)
+{
+    while (index > 0 && continuationByte(text[--index])) { }
+    return index;
+}
+
+size_t nextBoundary(std::string_view text, size_t index)
+{
+    while (index < text.size() && continuationByte(text[++index])) { }
+    return std::min(index, text.size());
+}
+
+// The typed text without control characters, cut to whole characters within `room`.
+std::string typeable(std::string_view typed, size_t room)
+{
+    std::string kept;
+    size_t count = 0;
+    for (size_t i = 0; i < typed.size();) {
+        size_t next = nextBoundary(typed, i);
+        bool control = static_cast<unsigned char>(typed[i]) < 0x20 || typed[i] == 0x7F;
+        if (!control) {
+            if (count == room)
+                break;
+            kept.append(typed.substr(i, next - i));
+            ++count;
+        }
+        i = next;
+    }
+    return kept;
+}
+
+} // namespace
+
+void TextField::touch()
+{
+    ++m_revision;
+    changed();
+}
+
+void TextField::setText(std::string text)
+{
+    m_text = std::move(text);
+    m_format = m_defaultFormat;
+    m_caret = m_text.size();
+    touch();
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& format) { m_defaultFormat = format; }
+
+void TextField::setTextFormat(const TextFormat& format)
+{
+    if (update(m_format, format))
+        ++m_revision;
+}
+
+void TextField::setWordWrap(bool value)
+{
+    if (update(m_wordWrap, value))
+        ++m_revision;
+}
+
+void TextField::setWidth(double value)
+{
+    if (update(m_boxWidth, std::max(0.0, scaleX() != 0 ? value / scaleX() : 0)))
+        ++m_revision;
+}
+
+void TextField::setHeight(double value)
+{
+    if (update(m_boxHeight, std::max(0.0, scaleY() != 0 ? value / scaleY() : 0)))
+        ++m_revision;
+}
+
+HitResult TextField::hitTestLocal(Point local)
+{
+    if (!localBounds().contains(local.x, local.y))
+        return {};
+    return { true, mouseEnabled() ? this : nullptr };
+}
+
+bool TextField::replaceText(std::string text, size_t caret)
+{
+    m_caret = caret;
+    if (text == m_text)
+        return false;
+    m_text = std::move(text);
+    touch();
+    dispatchEvent(std::make_shared<Event>(Event::CHANGE, true));
+    return true;
+}
+
+bool TextField::typeText(std::string_view typed)
+{
+    size_t count = characterCount(m_text);
+    size_t room = m_maxChars == 0 ? typed.size() : (count < size_t(m_maxChars) ? size_t(m_maxChars) - count : 0);
+    std::string insert = typeable(typed, room);
+    if (insert.empty())
+        return false;
+    std::string text = m_text;
+    text.insert(m_caret, insert);
+    return replaceText(std::move(text), m_caret + insert.size());
+}
+
+bool TextField::editKey(int keyCode)
+{
+    std::string text = m_text;
+    switch (keyCode) {
+    case Keyboard::BACKSPACE: {
+        size_t from = previousBoundary(text, m_caret);
+        text.erase(from, m_caret - from);
+        return replaceText(std::move(text), from);
+    }
+    case Keyboard::DELETE:
+        text.erase(m_caret, nextBoundary(text, m_caret) - m_caret);
+        return replaceText(std::move(text), m_caret);
+    case Keyboard::LEFT:
+        m_caret = previousBoundary(text, m_caret);
+        break;
+    case Keyboard::RIGHT:
+        m_caret = nextBoundary(text, m_caret);
+        break;
+    case Keyboard::HOME:
+        m_caret = 0;
+        break;
+    case Keyboard::END:
+        m_caret = text.size();
+        break;
+    default:
+        return false;
+    }
+    changed(); // the caret moved; the text and its layout did not
+    return false;
+}
+
+} // namespace pf::display

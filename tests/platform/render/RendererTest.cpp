@@ -1,0 +1,242 @@
+#include "platform/render/Renderer.h"
+#include "platform/assets/FontRegistry.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+namespace pf::render {
+namespace {
+
+using namespace display;
+
+// Any font file on the machine, registered as the packaged fonts are.
+std::string testFontFamily()
+{
+    static std::string family = [] {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcChar8* file = nullptr;
+        std::string path;
+        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+            path = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(pattern);
+        if (match)
+            FcPatternDestroy(match);
+        return assets::FontRegistry::registerFile(path);
+    }();
+    return family;
+}
+
+// Columns holding ink darker than the background, in a row band of the picture.
+struct Ink {
+    int left = -1;
+    int right = -1;
+};
+Ink inkIn(const BitmapData& picture, int top, int bottom)
+{
+    Ink ink;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if ((picture.getPixel(x, y) & 0xFF) < 0x80) {
+                if (ink.left < 0)
+                    ink.left = x;
+                ink.right = x;
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+class Rendering : public ::testing::Test {
+protected:
+    std::shared_ptr<Stage> stage = Stage::create(200, 100);
+    BitmapData picture { 200, 100, true, 0 };
+    Renderer renderer;
+
+    void render(uint32_t background = 0xFFFFFF) { renderer.renderStage(*stage, picture, background); }
+};
+
+TEST_F(Rendering, SolidFillsAndBitmapsLandOnExactPixels)
+{
+    auto panel = std::make_shared<Sprite>();
+    panel->graphics().beginFill(0x336699);
+    panel->graphics().drawRect(10, 10, 20, 10);
+    stage->addChild(panel);
+
+    auto tile = std::make_shared<BitmapData>(2, 2, true, 0xFFFF0000);
+    tile->setPixel32(1, 1, 0x00000000);
+    auto bitmap = std::make_shared<Bitmap>(tile);
+    bitmap->setX(50);
+    bitmap->setY(5);
+    stage->addChild(bitmap);
+
+    auto half = std::make_shared<Shape>();
+    half->graphics().beginFill(0x000000);
+    half->graphics().drawRect(100, 0, 10, 10);
+    half->setAlpha(0.5);
+    stage->addChild(half);
+
+    render();
+    EXPECT_EQ(picture.getPixel32(0, 0), 0xFFFFFFFFu); // background
+    EXPECT_EQ(picture.getPixel32(10, 10), 0xFF336699u);
+    EXPECT_EQ(picture.getPixel32(29, 19), 0xFF336699u);
+    EXPECT_EQ(picture.getPixel32(30, 19), 0xFFFFFFFFu);
+    EXPECT_EQ(picture.getPixel32(9, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(picture.getPixel32(50, 5), 0xFFFF0000u);
+    EXPECT_EQ(picture.getPixel32(51, 6), 0xFFFFFFFFu); // the picture's hole shows the background
+    EXPECT_EQ(picture.getPixel32(52, 5), 0xFFFFFFFFu);
+    EXPECT_NEAR(double(picture.getPixel(105, 5) & 0xFF), 127.5, 1.5);
+
+    half->setVisible(false);
+    render();
+    EXPECT_EQ(picture.getPixel32(105, 5), 0xFFFFFFFFu);
+}
+
+TEST_F(Rendering, ScaledBitmapsSmoothOnlyWhenAsked)
+{
+    auto checker = std::make_shared<BitmapData>(2, 1, true, 0xFF000000);
+    checker->setPixel32(1, 0, 0xFFFFFFFF);
+    auto sharp = std::make_shared<Bitmap>(checker, false);
+    sharp->setScaleX(10);
+    sharp->setScaleY(10);
+    stage->addChild(sharp);
+    render();
+    EXPECT_EQ(picture.getPixel(9, 5), 0x000000u); // hard edge between the two pixels
+    EXPECT_EQ(picture.getPixel(10, 5), 0xFFFFFFu);
+
+    sharp->setSmoothing(true);
+    render();
+    uint32_t blended = picture.getPixel(9, 5) & 0xFF;
+    EXPECT_GT(blended, 0x10u);
+    EXPECT_LT(blended, 0xF0u);
+}
+
+TEST_F(Rendering, BitmapFillsTileFromTheDrawingsOrigin)
+{
+    auto tile = std::make_shared<BitmapData>(2, 2, true, 0xFF0000FF);
+    tile->setPixel32(0, 0, 0xFF00FF00);
+    auto panel = std::make_shared<Sprite>();
+    panel->graphics().beginBitmapFill(tile);
+    panel->graphics().drawRect(0, 0, 8, 8);
+    panel->setX(20);
+    panel->setY(20);
+    stage->addChild(panel);
+    render();
+    EXPECT_EQ(picture.getPixel(20, 20), 0x00FF00u);
+    EXPECT_EQ(picture.getPixel(24, 26), 0x00FF00u);
+    EXPECT_EQ(picture.getPixel(25, 26), 0x0000FFu);
+    EXPECT_EQ(picture.getPixel(28, 28), 0xFFFFFFu);
+}
+
+TEST_F(Rendering, RoundedAndOutlinedShapesAreAntiAliased)
+{
+    auto circle = std::make_shared<Sprite>();
+    circle->graphics().beginFill(0x000000);
+    circle->graphics().drawCircle(50, 50, 20);
+    circle->graphics().endFill();
+    circle->graphics().lineStyle(2, 0x000000);
+    circle->graphics().drawRoundRect(100, 30, 60, 40, 30);
+    stage->addChild(circle);
+    render();
+    EXPECT_EQ(picture.getPixel(50, 50), 0x000000u);
+    EXPECT_EQ(picture.getPixel(50, 75), 0xFFFFFFu);
+    // Some edge pixel of the circle is neither black nor white.
+    bool partial = false;
+    for (int x = 30; x < 50; ++x) {
+        uint32_t blue = picture.getPixel(x, 40) & 0xFF;
+        partial = partial || (blue > 0x10 && blue < 0xF0);
+    }
+    EXPECT_TRUE(partial);
+    EXPECT_EQ(picture.getPixel(130, 50), 0xFFFFFFu); // an outline only: the inside stays clear
+    EXPECT_EQ(picture.getPixel(130, 30), 0x000000u);
+    EXPECT_EQ(picture.getPixel(101, 31), 0xFFFFFFu); // the corner is cut round
+}
+
+class TextLayout : public Rendering {
+protected:
+    std::shared_ptr<TextField> field = std::make_shared<TextField>();
+
+    void SetUp() override
+    {
+        TextFormat format;
+        format.font = testFontFamily();
+        format.size = 16;
+        field->setDefaultTextFormat(format);
+        field->setWidth(200);
+        field->setHeight(100);
+        stage->addChild(field);
+    }
+    void align(TextFormatAlign alignment)
+    {
+        TextFormat format = field->defaultTextFormat();
+        format.align = alignment;
+        field->setDefaultTextFormat(format);
+        field->setTextFormat(format);
+    }
+};
+
+TEST_F(TextLayout, WrapsWithinTheBoxOnlyWhenAsked)
+{
+    field->setText("one two three four five six seven eight nine ten");
+    auto unwrapped = renderer.textPainter().measure(*field);
+    EXPECT_EQ(unwrapped.lines, 1);
+    field->setWordWrap(true);
+    auto wrapped = renderer.textPainter().measure(*field);
+    EXPECT_GE(wrapped.lines, 2);
+    EXPECT_LE(wrapped.width, 196);
+    EXPECT_GT(wrapped.height, unwrapped.height);
+}
+
+TEST_F(TextLayout, AlignsWithinTheBox)
+{
+    field->setText("Hi");
+    struct Case {
+        TextFormatAlign align;
+        int minLeft;
+        int maxLeft;
+    };
+    const Case cases[] = {
+        { TextFormatAlign::Left, 2, 6 },
+        { TextFormatAlign::Center, 85, 100 },
+        { TextFormatAlign::Right, 170, 198 },
+    };
+    for (bool wrap : { false, true }) {
+        field->setWordWrap(wrap);
+        for (const auto& c : cases) {
+            align(c.align);
+            render();
+            Ink ink = inkIn(picture, 0, 40);
+            EXPECT_GE(ink.left, c.minLeft) << int(c.align) << " wrap " << wrap;
+            EXPECT_LE(ink.left, c.maxLeft) << int(c.align) << " wrap " << wrap;
+        }
+    }
+}
+
+TEST_F(TextLayout, DrawsInTheTextColourAndRedrawsAfterAChange)
+{
+    field->setText("MMMM");
+    TextFormat red = field->defaultTextFormat();
+    red.color = 0xFF0000;
+    field->setTextFormat(red);
+    render();
+    bool sawRed = false;
+    for (int x = 0; x < 60 && !sawRed; ++x)
+        for (int y = 0; y < 30 && !sawRed; ++y)
+            sawRed = picture.getPixel(x, y) == 0xFF0000u;
+    EXPECT_TRUE(sawRed);
+
+    field->setText("");
+    render();
+    EXPECT_EQ(inkIn(picture, 0, 100).left, -1);
+}
+
+} // namespace
+} // namespace pf::render
