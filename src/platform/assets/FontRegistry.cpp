@@ -55,3 +55,9 @@ std::string FontRegistry::registerFile(const std::string& givenPath)
 uint64_t FontRegistry::generation() { return s_generation; }
 
 } // namespace pf::assets
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps its font tables for the life of the process by design; the leak checker
+// would report them at every exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
