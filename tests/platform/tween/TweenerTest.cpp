@@ -219,12 +219,19 @@ TEST_F(TweenerTest, CallbacksSeeTheValuesOfTheFrameAndTakeArguments)
     std::vector<std::string> done;
     auto record = [&](const std::string& what, int count) { done.push_back(what + std::to_string(count)); };
     engine.timer(0.1).onComplete(record, std::string("timer"), 1);
+    struct Recorder {
+        void note(int value) { notes.push_back(value); }
+        std::vector<int> notes;
+    };
+    auto recorder = std::make_shared<Recorder>();
+    engine.timer(0.2).onComplete(&Recorder::note, recorder, 5);
     stepTo(8);
 
     ASSERT_EQ(seen.size(), 6u) << "once per frame up to the end at 250 ms";
     EXPECT_NEAR(seen[0], 100 * (41.0 / 250) * (41.0 / 250), 1e-9);
     EXPECT_EQ(seen.back(), 100);
     EXPECT_EQ(done, std::vector<std::string> { "timer1" });
+    EXPECT_EQ(recorder->notes, std::vector<int> { 5 });
 }
 
 TEST_F(TweenerTest, TweenHoldsItsTargetWeaklyAndEndsSilentlyWhenItIsGone)
