@@ -1,0 +1,12 @@
+#include "game/dbvos/AssetRow.h"
+
+namespace maid {
+
+AssetRow& AssetRow::init(int32_t id, std::string name, std::string path)
+{
+    initKey(id, std::move(name));
+    this->path = std::move(path);
+    return *this;
+}
+
+} // namespace maid

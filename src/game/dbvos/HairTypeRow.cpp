@@ -1,0 +1,12 @@
+#include "game/dbvos/HairTypeRow.h"
+
+namespace maid {
+
+HairTypeRow& HairTypeRow::init(int32_t id, std::string name, std::string path)
+{
+    initKey(id, std::move(name));
+    this->path = std::move(path);
+    return *this;
+}
+
+} // namespace maid

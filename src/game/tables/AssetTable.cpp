@@ -1,0 +1,10 @@
+#include "game/tables/AssetTable.h"
+
+namespace maid {
+
+void AssetTable::addRows()
+{
+    // id, name, path
+}
+
+} // namespace maid

@@ -1,0 +1,10 @@
+#include "game/tables/BooleanTable.h"
+
+namespace maid {
+
+void BooleanTable::addRows()
+{
+    // id, name
+}
+
+} // namespace maid

@@ -1,0 +1,10 @@
+#include "game/tables/GenderTable.h"
+
+namespace maid {
+
+void GenderTable::addRows()
+{
+    // id, name
+}
+
+} // namespace maid

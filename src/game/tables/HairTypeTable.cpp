@@ -1,0 +1,10 @@
+#include "game/tables/HairTypeTable.h"
+
+namespace maid {
+
+void HairTypeTable::addRows()
+{
+    // id, name, path
+}
+
+} // namespace maid

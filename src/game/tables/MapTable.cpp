@@ -1,0 +1,10 @@
+#include "game/tables/MapTable.h"
+
+namespace maid {
+
+void MapTable::addRows()
+{
+    // id, name, assetId, title, valueModifier
+}
+
+} // namespace maid

@@ -1,0 +1,10 @@
+#include "game/tables/OutfitTypeTable.h"
+
+namespace maid {
+
+void OutfitTypeTable::addRows()
+{
+    // id, name, path
+}
+
+} // namespace maid

@@ -1,0 +1,10 @@
+#include "game/tables/RegionTable.h"
+
+namespace maid {
+
+void RegionTable::addRows()
+{
+    // id, name
+}
+
+} // namespace maid

@@ -1,0 +1,10 @@
+#include "game/tables/StringConstantTable.h"
+
+namespace maid {
+
+void StringConstantTable::addRows()
+{
+    // id, name, value
+}
+
+} // namespace maid

@@ -1,0 +1,10 @@
+#include "game/tables/TextTable.h"
+
+namespace maid {
+
+void TextTable::addRows()
+{
+    // id, name, EN
+}
+
+} // namespace maid

@@ -1,0 +1,10 @@
+#include "game/tables/WorkEthicGroupTable.h"
+
+namespace maid {
+
+void WorkEthicGroupTable::addRows()
+{
+    // id, name, themeColour
+}
+
+} // namespace maid
