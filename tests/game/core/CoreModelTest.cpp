@@ -105,7 +105,7 @@ TEST_F(CoreModelTest, ReadBool)
         bool defaultValue;
         bool expected;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases {
         { recordWith("true"), false, true },
         { recordWith(true), false, true },
         { recordWith("TRUE"), true, false },
@@ -125,7 +125,7 @@ TEST_F(CoreModelTest, ReadFloat)
         Dynamic from;
         double expected;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases {
         { recordWith("12.5kg"), 12.5 },
         { recordWith("abc"), -1 },
         { recordWith(3), 3 },
@@ -141,24 +141,15 @@ TEST_F(CoreModelTest, ReadFloat)
 
 TEST_F(CoreModelTest, ReadInt)
 {
-    struct Case {
-        Dynamic from;
-        std::optional<int32_t> expected;
-    };
-    const Case cases[] = {
-        { recordWith(" -5"), -5 },
-        { recordWith("0x1A"), 26 },
-        { recordWith("12abc"), 12 },
-        { recordWith("3.7"), 3 },
-        { recordWith(3.7), 3 },
-        { recordWith("abc"), std::nullopt },
-        { recordWith(nullptr), std::nullopt },
-        { Record {}, 99 },
-        { Dynamic(), 99 },
-        { Dynamic(probes->getRow(0)), 99 },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CoreModel::readInt("k", c.from, 99), c.expected) << c.from.describe();
+    const std::vector<std::pair<std::string, std::optional<int32_t>>> texts { { " -5", -5 }, { "0x1A", 26 },
+        { "12abc", 12 }, { "3.7", 3 }, { "abc", std::nullopt } };
+    for (const auto& [text, expected] : texts)
+        EXPECT_EQ(CoreModel::readInt("k", recordWith(text), 99), expected) << text;
+    EXPECT_EQ(CoreModel::readInt("k", recordWith(3.7), 99), 3);
+    EXPECT_EQ(CoreModel::readInt("k", recordWith(nullptr), 99), std::nullopt);
+    EXPECT_EQ(CoreModel::readInt("k", Record {}, 99), 99);
+    EXPECT_EQ(CoreModel::readInt("k", Dynamic(), 99), 99);
+    EXPECT_EQ(CoreModel::readInt("k", probes->getRow(0), 99), 99);
 }
 
 TEST_F(CoreModelTest, ReadEnum)
@@ -183,7 +174,7 @@ TEST_F(CoreModelTest, ReadDBVO)
         Dynamic from;
         std::shared_ptr<IDBVORow> expected;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases {
         { recordWith("7"), probes->getRow(7) },
         { recordWith(7), probes->getRow(7) },
         { recordWith(7.9), probes->getRow(7) },
