@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/EnumNames.h"
 #include "game/core/Signal.h"
+#include "game/enums/EnumConstructors.h"
 #include "game/interfaces/IDBVORow.h"
 
 #include <optional>
@@ -29,7 +29,7 @@ public:
     template <class Enum> static void writeEnum(std::string_view key, Dynamic& to, std::optional<Enum> value)
     {
         if (value)
-            write(key, to, std::string(enumName(*value)));
+            write(key, to, constructorName(*value));
     }
 
     // A name the enumeration does not have fails with "Invalid constructor".
@@ -39,7 +39,7 @@ public:
         auto text = textForm(read(key, from, nullptr));
         if (!text)
             return defaultValue;
-        return enumFromName<Enum>(*text);
+        return constructorByName<Enum>(*text);
     }
 
     static double readFloat(std::string_view key, const Dynamic& from, double defaultValue);

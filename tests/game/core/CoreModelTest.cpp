@@ -10,7 +10,7 @@
 namespace maid {
 
 enum class Ribbon { Red, Yellow };
-template <> struct EnumNames<Ribbon> {
+template <> struct EnumConstructors<Ribbon> {
     static constexpr std::array<std::string_view, 2> names { "RedRibbon", "YellowRibbon" };
 };
 
