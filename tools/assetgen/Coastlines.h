@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+namespace assetgen {
+
+struct LonLat {
+    double lon { 0 };
+    double lat { 0 };
+};
+
+using Outline = std::vector<LonLat>;
+
+// Hand-traced coastlines, coarse but recognisable, in degrees.
+const std::vector<Outline>& britishIsles();
+const std::vector<Outline>& europeanLand(); // the continent and its larger islands, Britain excepted
+const std::vector<Outline>& worldLand(); // every continent, Britain excepted
+const std::vector<Outline>& inlandSeas(); // water drawn over the land
+
+} // namespace assetgen

@@ -1,4 +1,0 @@
-#include "Catalogue.h"
-namespace assetgen {
-void addMaps(Catalogue&) { }
-} // namespace assetgen
