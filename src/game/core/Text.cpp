@@ -1,11 +1,32 @@
 #include "game/core/Text.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/runtime/ValueText.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace maid {
+
+std::shared_ptr<pf::display::TextField> Text::makeTextField(
+    const std::string& fontPath, int size, int colour, const std::string& align, bool bold)
+{
+    auto field = std::make_shared<pf::display::TextField>();
+    pf::display::TextFormat format = field->defaultTextFormat();
+    if (auto font = pf::assets::Assets::getFont(fontPath))
+        format.font = font->fontName();
+    format.size = size;
+    format.color = static_cast<uint32_t>(colour) & 0xFFFFFF;
+    format.align = pf::display::textFormatAlignFromName(align);
+    format.bold = bold;
+    field->setDefaultTextFormat(format);
+    field->setTextFormat(format);
+    field->setEmbedFonts(true);
+    field->setMouseEnabled(false);
+    field->setSelectable(false);
+    field->setWordWrap(true);
+    return field;
+}
 
 std::string Text::numberFormat(double number, int decimals, bool padDecimals, bool commaDecimal)
 {

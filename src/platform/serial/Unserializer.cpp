@@ -179,13 +179,29 @@ std::string Unserializer::readTextReference()
     return m_texts[index];
 }
 
+void Unserializer::unserializeArray(const std::function<void(Dynamic)>& take)
+{
+    if (atEnd() || current() != 'a')
+        throw FormatError("Expected an array" + position(m_position));
+    ++m_position;
+    ++m_depth;
+    readItems(take);
+    --m_depth;
+}
+
 rt::Array Unserializer::readArray()
 {
     rt::Array items;
+    readItems([&items](Dynamic item) { items.push_back(std::move(item)); });
+    return items;
+}
+
+void Unserializer::readItems(const std::function<void(Dynamic)>& take)
+{
     while (true) {
         if (!atEnd() && current() == 'h') {
             ++m_position;
-            return items;
+            return;
         }
         if (!atEnd() && current() == 'u') {
             size_t start = m_position++;
@@ -193,10 +209,11 @@ rt::Array Unserializer::readArray()
             if (count < 0)
                 throw FormatError("Invalid null run " + rt::formatInt(count) + position(start));
             chargeExpansion(static_cast<size_t>(count) * sizeof(Dynamic), start);
-            items.resize(items.size() + count);
+            for (int32_t i = 0; i < count; ++i)
+                take({});
             continue;
         }
-        items.push_back(unserialize());
+        take(unserialize());
     }
 }
 

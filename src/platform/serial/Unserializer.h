@@ -4,6 +4,7 @@
 #include "platform/serial/Resolver.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     // Reads the value at the current position. After an error the reader is spent.
     rt::Dynamic unserialize();
 
+    // Reads the array at the current position, handing each item to `take` as soon as it is
+    // read, so that a caller keeps the items before a failure. Throws when no array is there.
+    void unserializeArray(const std::function<void(rt::Dynamic)>& take);
+
     static const Resolver& noTypes();
 
 private:
@@ -35,6 +40,7 @@ private:
     std::string readNewText();
     std::string readTextReference();
     rt::Array readArray();
+    void readItems(const std::function<void(rt::Dynamic)>& take);
     rt::Record readFields(const std::vector<std::string>* allowedFields);
     rt::Instance readInstance();
     rt::EnumValue readEnum(bool byIndex);

@@ -1,5 +1,7 @@
 #include "game/core/Text.h"
 
+#include "platform/assets/Assets.h"
+
 #include <gtest/gtest.h>
 
 namespace maid {
@@ -41,6 +43,31 @@ TEST(Text, FormatInThousandsWritesWholeAmounts)
     };
     for (const auto& [number, expected] : cases)
         EXPECT_EQ(Text::formatInThousands(number), expected) << number;
+}
+
+TEST(Text, MakeTextFieldStylesAWrappingLabelInAPackagedFont)
+{
+    pf::assets::Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(QUENMOOR_ASSET_DIR));
+    auto button = Text::makeTextField("fonts/gabriola.ttf", 32, 0x4E2A38, "center");
+    auto debug = Text::makeTextField("fonts/lucon.ttf", 14, 0xFFFFFF, "left", true);
+
+    const auto& format = button->defaultTextFormat();
+    EXPECT_EQ(format.font, pf::assets::Assets::getFont("fonts/gabriola.ttf")->fontName());
+    EXPECT_EQ(format.size, 32);
+    EXPECT_EQ(format.color, 0x4E2A38u);
+    EXPECT_EQ(format.align, pf::display::TextFormatAlign::Center);
+    EXPECT_FALSE(format.bold);
+    EXPECT_EQ(button->textFormat(), format); // applied to the (empty) text as well
+    EXPECT_EQ(button->text(), "");
+    EXPECT_TRUE(button->embedFonts());
+    EXPECT_FALSE(button->mouseEnabled());
+    EXPECT_FALSE(button->selectable());
+    EXPECT_TRUE(button->wordWrap());
+    EXPECT_EQ(button->width(), pf::display::TextField::DEFAULT_SIDE);
+
+    EXPECT_TRUE(debug->defaultTextFormat().bold);
+    EXPECT_NE(debug->defaultTextFormat().font, format.font);
+    pf::assets::Assets::setLibrary(nullptr);
 }
 
 TEST(Text, NumberFormatRefusesDecimalsItCannotScale) { EXPECT_THROW(Text::numberFormat(1.0, 9), std::runtime_error); }

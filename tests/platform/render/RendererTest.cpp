@@ -1,11 +1,10 @@
 #include "platform/render/Renderer.h"
-#include "platform/assets/FontRegistry.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 namespace pf::render {
@@ -13,24 +12,11 @@ namespace {
 
 using namespace display;
 
-// Any font file on the machine, registered as the packaged fonts are.
+// The packaged body font, registered as the asset library does.
 std::string testFontFamily()
 {
-    static std::string family = [] {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-        FcChar8* file = nullptr;
-        std::string path;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-            path = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(pattern);
-        if (match)
-            FcPatternDestroy(match);
-        return assets::FontRegistry::registerFile(path);
-    }();
+    static std::string family
+        = assets::AssetLibrary(QUENMOOR_ASSET_DIR).loadFont("fonts/alegreya-regular.ttf")->fontName();
     return family;
 }
 
