@@ -107,6 +107,25 @@ ListenerId DisplayObject::addEventListener(const std::string& type, EventListene
     return EventDispatcher::addEventListener(type, std::move(listener));
 }
 
+double DisplayObject::*DisplayObject::tweenMember(std::string_view name)
+{
+    if (name == "x")
+        return &DisplayObject::m_x;
+    if (name == "y")
+        return &DisplayObject::m_y;
+    if (name == "scaleX")
+        return &DisplayObject::m_scaleX;
+    if (name == "scaleY")
+        return &DisplayObject::m_scaleY;
+    if (name == "alpha")
+        return &DisplayObject::m_alpha;
+    throw std::runtime_error("A display object has no property \"" + std::string(name) + "\" to tween.");
+}
+
+double DisplayObject::tweenProperty(std::string_view name) const { return this->*tweenMember(name); }
+
+void DisplayObject::setTweenProperty(std::string_view name, double value) { update(this->*tweenMember(name), value); }
+
 void DisplayObject::attach(DisplayObjectContainer* parent)
 {
     m_parent = parent;

@@ -2,6 +2,7 @@
 
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Geometry.h"
+#include "platform/tween/Tweenable.h"
 
 #include <memory>
 #include <optional>
@@ -30,8 +31,12 @@ struct Transform {
 };
 
 // A node of the display tree: place, scale, alpha and visibility, a non-owning link to its
-// parent, and the events it receives. Always held by shared_ptr.
-class DisplayObject : public EventDispatcher, public rt::Object, public std::enable_shared_from_this<DisplayObject> {
+// parent, and the events it receives. Always held by shared_ptr. Tweens move its "x", "y",
+// "scaleX", "scaleY" and "alpha".
+class DisplayObject : public EventDispatcher,
+                      public rt::Object,
+                      public tween::Tweenable,
+                      public std::enable_shared_from_this<DisplayObject> {
 public:
     ~DisplayObject() override;
 
@@ -75,6 +80,10 @@ public:
 
     ListenerId addEventListener(const std::string& type, EventListener listener) override;
 
+    double tweenProperty(std::string_view name) const override;
+    void setTweenProperty(std::string_view name, double value) override;
+    void setVisibleByTween(bool value) override { setVisible(value); }
+
     // Internal to the tree: containers keep parent and stage links current.
     void attach(DisplayObjectContainer* parent);
     void detach();
@@ -95,6 +104,7 @@ protected:
     virtual HitResult hitTestLocal(Point local) = 0;
 
 private:
+    static double DisplayObject::*tweenMember(std::string_view name);
     Transform globalTransform(const DisplayObject* space) const;
 
     double m_x = 0;

@@ -1,6 +1,7 @@
 #include "platform/display/EnterFrameBroadcast.h"
 
 #include "platform/display/DisplayObject.h"
+#include "platform/runtime/EventDelivery.h"
 
 #include <algorithm>
 
@@ -30,10 +31,11 @@ void EnterFrameBroadcast::broadcast()
         return !alive || !alive->hasEventListener(Event::ENTER_FRAME);
     });
     // Objects enrolled by a listener during this walk hear their first event at the next frame.
+    // Each object's event is delivered on its own: an error ends only that object's handling.
     auto snapshot = objects;
     for (const auto& weak : snapshot) {
         if (auto object = weak.lock())
-            object->dispatchEvent(std::make_shared<Event>(Event::ENTER_FRAME));
+            rt::deliver([&object] { object->dispatchEvent(std::make_shared<Event>(Event::ENTER_FRAME)); });
     }
 }
 

@@ -11,7 +11,8 @@ class DisplayObject;
 class EnterFrameBroadcast {
 public:
     static void enrol(const std::weak_ptr<DisplayObject>& object);
-    // Sends one "enterFrame" event to every enrolled object that is alive and still listening.
+    // Sends one "enterFrame" event to every enrolled object that is alive and still listening;
+    // an error a listener throws is reported and dropped.
     static void broadcast();
 
 private:
