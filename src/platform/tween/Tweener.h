@@ -9,8 +9,8 @@ namespace pf::tween {
 
 // The tween engine: makes tweens, immediate sets and delayed calls, and advances them all
 // once per frame by the clock (pf::rt::getTimer). Its rules:
-// - a tween runs from the moment it is made, also while it waits out its delay, and holds
-//   the values it started from until the delay has passed;
+// - a tween runs from the moment it is made, also while it waits out its delay; it reads its
+//   start values when made and holds them (writes nothing) until the delay has passed;
 // - making a tween with overwrite on silently stops every running tween of the same target
 //   that animates any of the same properties (no completion);
 // - apply() first stops every running tween of the target that animates any of the
