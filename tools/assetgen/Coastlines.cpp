@@ -1,6 +1,8 @@
 #include "Coastlines.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace assetgen {
 
@@ -96,7 +98,7 @@ const std::vector<Outline> kBritishIsles = {
     { { -7.5, 57.7 }, { -7.15, 57.66 }, { -7.2, 57.45 }, { -7.5, 57.5 } }, // North Uist
     { { -7.35, 57.45 }, { -7.22, 57.3 }, { -7.28, 57.1 }, { -7.44, 57.1 }, { -7.47, 57.4 } }, // South Uist
     { { -6.35, 57.7 }, { -6, 57.55 }, { -5.65, 57.25 }, { -5.95, 57.1 }, { -6.3, 57.2 }, { -6.6, 57.35 },
-        { -6.8, 57.45 }, { -6.5, 57.6 } }, // Skye
+        { -6.78, 57.38 }, { -6.8, 57.45 }, { -6.5, 57.6 } }, // Skye
     { { -6.05, 56.64 }, { -5.65, 56.45 }, { -5.95, 56.3 }, { -6.4, 56.29 }, { -6.2, 56.5 } }, // Mull
     { { -6.1, 55.9 }, { -6.05, 55.65 }, { -6.5, 55.7 }, { -6.45, 55.85 } }, // Islay
     { { -5.7, 56.1 }, { -5.85, 55.85 }, { -6.05, 55.9 }, { -5.8, 56.15 } }, // Jura
@@ -167,7 +169,48 @@ Outline joined(std::initializer_list<const Outline*> parts, std::initializer_lis
     return out;
 }
 
+uint32_t mix(uint32_t h)
+{
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
+    return h;
+}
+
+// Midpoint displacement: each half is pushed sideways by a share of its length, chosen by a hash of the ends.
+void subdivide(LonLat a, LonLat b, int depth, uint32_t seed, Outline& out)
+{
+    if (depth == 0) {
+        out.push_back(a);
+        return;
+    }
+    double squeeze = std::cos((a.lat + b.lat) / 2 * M_PI / 180);
+    double dx = (b.lon - a.lon) * squeeze, dy = b.lat - a.lat;
+    double length = std::hypot(dx, dy);
+    LonLat middle { (a.lon + b.lon) / 2, (a.lat + b.lat) / 2 };
+    if (length > 0) {
+        double offset = ((mix(seed) & 0xFFFF) / 65535.0 - 0.5) * 0.42 * length;
+        middle.lon += -dy / length * offset / squeeze;
+        middle.lat += dx / length * offset;
+    }
+    subdivide(a, middle, depth - 1, mix(seed * 2 + 1), out);
+    subdivide(middle, b, depth - 1, mix(seed * 2 + 2), out);
+}
+
 } // namespace
+
+Outline roughened(const Outline& outline, int depth)
+{
+    Outline out;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        LonLat a = outline[i], b = outline[(i + 1) % outline.size()];
+        auto seed = static_cast<uint32_t>(std::lround(a.lon * 1000) * 73856093 ^ std::lround(a.lat * 1000) * 19349663);
+        subdivide(a, b, depth, mix(seed), out);
+    }
+    return out;
+}
 
 const std::vector<Outline>& britishIsles() { return kBritishIsles; }
 

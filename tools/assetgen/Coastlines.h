@@ -17,4 +17,7 @@ const std::vector<Outline>& europeanLand(); // the continent and its larger isla
 const std::vector<Outline>& worldLand(); // every continent, Britain excepted
 const std::vector<Outline>& inlandSeas(); // water drawn over the land
 
+// The outline with every stretch between two traced points broken into a natural, repeatable ragged line.
+Outline roughened(const Outline& outline, int depth = 4);
+
 } // namespace assetgen

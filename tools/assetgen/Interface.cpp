@@ -57,7 +57,7 @@ void titleScreen(const Canvas& canvas)
     manor(cr, 480, 352, 1.0);
     hill(cr, 440, 12, 1.2, palette::land);
     for (int i = 0; i < 40; ++i) {
-        double x = std::fmod(i * 97.0, 960), y = 460 + std::fmod(i * 37.0, 70);
+        double x = scatter(i, 1) * 960, y = 450 + scatter(i, 2) * 85;
         flower(cr, x, y, 4, i % 3 == 0 ? palette::raspberry : (i % 3 == 1 ? palette::gold : palette::white));
     }
 }
@@ -135,8 +135,7 @@ void estateScreen(const Canvas& canvas)
         hedge(cr, 938, 62 + i * 38, 20);
     }
     for (int i = 0; i < 30; ++i)
-        flower(cr, 70 + std::fmod(i * 131.0, 820), 60 + std::fmod(i * 71.0, 420), 3.5,
-            i % 2 ? palette::white : palette::gold);
+        flower(cr, 60 + scatter(i, 3) * 840, 55 + scatter(i, 4) * 430, 3.5, i % 2 ? palette::white : palette::gold);
 }
 
 void plainScreen(const Canvas& canvas)

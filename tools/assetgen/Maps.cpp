@@ -74,7 +74,8 @@ Projection centred(LonLat centre, double perLon, double perLat)
 
 void tracePolygons(cairo_t* cr, const std::vector<Outline>& outlines, const Projection& project, double tension)
 {
-    for (const auto& outline : outlines) {
+    for (const auto& traced : outlines) {
+        Outline outline = roughened(traced);
         std::vector<double> xy;
         for (const auto& point : outline) {
             Pixel p = project(point);
@@ -99,7 +100,7 @@ void paintSea(cairo_t* cr)
     cairo_set_line_width(cr, 1.6);
     for (int row = 0; row < 14; ++row) {
         for (int column = 0; column < 16; ++column) {
-            double x = column * 64 + (row % 2) * 32 + std::fmod(row * 17.0, 20), y = row * 40 + 14;
+            double x = column * 64 + (row % 2) * 32 + scatter(row * 16 + column, 7) * 24, y = row * 40 + 14;
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + 4, y - 4, x + 8, y - 4, x + 12, y);
             cairo_curve_to(cr, x + 16, y - 4, x + 20, y - 4, x + 24, y);
@@ -142,7 +143,7 @@ void paintScenery(cairo_t* cr, const std::vector<Outline>& land, const Projectio
     tracePolygons(cr, land, project, 0.5);
     std::vector<Pixel> spots;
     for (int i = 0; i < 400; ++i) {
-        Pixel p { std::fmod(i * 131.7, kWidth), std::fmod(i * 71.3 + (i / 7) * 13.0, kHeight) };
+        Pixel p { scatter(i, 5) * kWidth, scatter(i, 6) * kHeight };
         bool clear = cairo_in_fill(cr, p.x, p.y) && cairo_in_fill(cr, p.x - size * 1.5, p.y)
             && cairo_in_fill(cr, p.x + size * 1.5, p.y) && cairo_in_fill(cr, p.x, p.y + size);
         for (const auto& k : keepClear)
@@ -203,27 +204,16 @@ struct MapSpec {
     double scenery;
 };
 
-// Islets under any marker that the coarse coastline leaves at sea, so every marker stands on land.
-void landUnderMarkers(cairo_t* cr, const MapSpec& map)
+// Every marker must stand on land; a coastline edit that leaves one at sea stops the build.
+void checkMarkersOnLand(cairo_t* cr, const MapSpec& map)
 {
     tracePolygons(cr, *map.land, map.projection, map.tension);
-    std::vector<Pixel> wet;
     for (const auto& marker : map.markers) {
         if (!cairo_in_fill(cr, marker.x, marker.y))
-            wet.push_back(marker);
+            throw std::runtime_error("the marker at " + std::to_string(static_cast<int>(marker.x)) + ", "
+                + std::to_string(static_cast<int>(marker.y)) + " stands at sea");
     }
     cairo_new_path(cr);
-    for (const auto& p : wet) {
-        const double blob[] = { p.x - 26, p.y - 4, p.x - 10, p.y - 20, p.x + 14, p.y - 18, p.x + 28, p.y + 2, p.x + 12,
-            p.y + 20, p.x - 14, p.y + 18 };
-        smoothClosedPath(cr, blob, 6);
-        setColour(cr, palette::sea.shade(0.45));
-        cairo_set_line_width(cr, 14);
-        cairo_stroke_preserve(cr);
-        setColour(cr, palette::land);
-        cairo_fill_preserve(cr);
-        ink(cr);
-    }
 }
 
 void paintMap(const Canvas& canvas, const MapSpec& map)
@@ -232,7 +222,7 @@ void paintMap(const Canvas& canvas, const MapSpec& map)
     paintSea(cr);
     paintLand(cr, *map.land, map.projection, map.tension);
     paintSeas(cr, map.projection);
-    landUnderMarkers(cr, map);
+    checkMarkersOnLand(cr, map);
     paintScenery(cr, *map.land, map.projection, map.markers, map.scenery);
     compass(cr, 60, 478);
     frame(cr);
@@ -284,7 +274,7 @@ std::vector<MapSpec> allMaps()
     // Europe and Britain: fitted on the link markers' countries and regions.
     std::vector<Site> europe = { { 205, 180, { -2, 54 } }, { 245, 290, { 2.5, 46.5 } }, { 345, 210, { 10, 51 } } };
     std::vector<Site> britain = { { 670, 160, { -4.2, 56.5 } }, { 705, 90, { -3, 57.3 } }, { 765, 290, { -2, 54.3 } },
-        { 680, 20, { -3.8, 58.55 } }, { 690, 360, { -3.7, 52.9 } }, { 845, 380, { 0.6, 52.5 } },
+        { 680, 20, { -4.1, 57.95 } }, { 690, 360, { -3.7, 52.9 } }, { 845, 380, { 0.6, 52.5 } },
         { 635, 85, { -5.5, 57.5 } }, { 685, 410, { -3.6, 51.8 } }, { 735, 225, { -3, 55.3 } },
         { 825, 455, { 0, 51.3 } }, { 685, 485, { -4, 50.6 } }, { 775, 385, { -1.6, 52.6 } } };
     std::vector<MapSpec> maps = {
@@ -304,7 +294,7 @@ std::vector<MapSpec> allMaps()
                 { 750, 305, { -2.07, 57.37 } }, { 405, 155, { -3.72, 57.55 } }, { 660, 190, { -2.8, 57.4 } },
                 { 630, 460, { -2.67, 56.81 } } }),
         regional("img/maps/gb_cen_scotland.png",
-            { { 340, 110, { -5.1, 56.82 } }, { 920, 335, { -2.8, 56.34 } }, { 100, 230, { -5.85, 56.55 } },
+            { { 340, 110, { -5.1, 56.82 } }, { 920, 335, { -2.8, 56.34 } }, { 100, 230, { -5.98, 56.48 } },
                 { 345, 345, { -4.38, 56.18 } }, { 600, 230, { -4.1, 56.52 } }, { 785, 285, { -3.4, 56.42 } },
                 { 580, 160, { -4.3, 56.69 } }, { 820, 525, { -3.19, 55.95 } } }),
         regional("img/maps/gb_scotland_border.png",

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace assetgen {
 
@@ -146,6 +147,15 @@ void star(cairo_t* cr, double x, double y, double outer, double inner, int point
             cairo_line_to(cr, x + std::cos(a) * r, y + std::sin(a) * r);
     }
     cairo_close_path(cr);
+}
+
+double scatter(int i, int salt)
+{
+    uint32_t h = static_cast<uint32_t>(i) * 2654435761u ^ static_cast<uint32_t>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return (h & 0xFFFFFF) / 16777216.0;
 }
 
 void centredText(cairo_t* cr, const char* text, double x, double y, const char* family, double size, Colour colour)
