@@ -1,6 +1,8 @@
 #include "ContactSheet.h"
 #include "Palette.h"
 
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -68,18 +70,42 @@ void placeFitted(cairo_t* cr, cairo_surface_t* picture, double x, double y, doub
     cairo_restore(cr);
 }
 
+// A line of text set in the font file itself, as the game will show it.
+void fontSample(cairo_t* cr, const FontSample& font, const std::string& assetDir, double y)
+{
+    std::string file = assetDir + "/" + font.path;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.c_str()));
+    FcPatternAddInteger(pattern, FC_INDEX, 0);
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern);
+    FcPatternDestroy(pattern);
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, 32);
+    setColour(cr, palette::plum);
+    cairo_move_to(cr, 12, y);
+    std::string text = font.id + " (" + font.path + "): New game, Load game, Purchase. Édith hires maids: $11,150,000";
+    cairo_show_text(cr, text.c_str());
+    cairo_set_font_face(cr, nullptr);
+    cairo_font_face_destroy(face);
+}
+
 } // namespace
 
-void writeContactSheet(const Catalogue& catalogue, const std::string& assetDir, const std::string& file)
+void writeContactSheet(const Catalogue& catalogue, const std::vector<FontSample>& fonts, const std::string& assetDir,
+    const std::string& file)
 {
-    constexpr int columns = 12, cell = 160, caption = 28;
+    constexpr int columns = 12, cell = 160, caption = 28, fontLine = 44;
     int rows = static_cast<int>((catalogue.size() + columns - 1) / columns);
-    Canvas sheet(columns * cell, rows * (cell + caption));
+    int top = static_cast<int>(fonts.size()) * fontLine + 12;
+    Canvas sheet(columns * cell, top + rows * (cell + caption));
     cairo_t* cr = sheet.cr();
     setColour(cr, palette::cream);
     cairo_paint(cr);
+    for (size_t i = 0; i < fonts.size(); ++i)
+        fontSample(cr, fonts[i], assetDir, 40 + static_cast<double>(i) * fontLine);
     for (size_t i = 0; i < catalogue.size(); ++i) {
-        double x = static_cast<double>(i % columns) * cell, y = static_cast<double>(i / columns) * (cell + caption);
+        double x = static_cast<double>(i % columns) * cell;
+        double y = top + static_cast<double>(i / columns) * (cell + caption);
         checkerboard(cr, x + 4, y + 4, cell - 8, cell - 8);
         Surface picture = loadPng(assetDir + "/" + catalogue[i].path);
         placeFitted(cr, picture.get(), x + 4, y + 4, cell - 8, cell - 8);

@@ -100,9 +100,12 @@ int main(int argc, char** argv)
         std::vector<ManifestEntry> entries;
         for (const auto& spec : catalogue)
             entries.push_back({ spec.path, spec.path, "IMAGE" });
-        for (auto& entry : copyFonts(fonts, outDir))
+        std::vector<FontSample> samples;
+        for (auto& entry : copyFonts(fonts, outDir)) {
+            samples.push_back({ entry.id, entry.path });
             entries.push_back(std::move(entry));
-        writeContactSheet(catalogue, outDir.string(), (outDir / "contact_sheet.png").string());
+        }
+        writeContactSheet(catalogue, samples, outDir.string(), (outDir / "contact_sheet.png").string());
         writeMaidLooks(outDir.string(), (outDir / "maid_looks.png").string());
         writeFile(outDir / "manifest", manifestText(entries));
         auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
