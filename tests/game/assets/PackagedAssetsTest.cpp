@@ -1,107 +1,75 @@
 // The generated asset folder holds every picture and font the game can ask for, listed in the manifest.
+#include "PackagedAssets.h"
+
 #include "game/enums/AccessoryEnum.h"
 #include "game/enums/HairAccessoryEnum.h"
-#include "platform/serial/Unserializer.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
+using maid::testing::packagedAssets;
+using maid::testing::packagedEntries;
+using pf::assets::AssetType;
 
-struct Entry {
-    std::string path;
-    std::string type;
-};
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
-class PackagedAssetsTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        std::ifstream in(fs::path(QUENMOOR_ASSET_DIR) / "manifest", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        pf::serial::Resolver resolver;
-        resolver.allowClass("openfl.AssetData", { "id", "path", "type" });
-        resolver.allowEnum(
-            "openfl.AssetType", { "BINARY", "FONT", "IMAGE", "MOVIE_CLIP", "MUSIC", "SOUND", "TEMPLATE", "TEXT" });
-        pf::rt::Dynamic manifest = pf::serial::Unserializer::run(text.str(), resolver);
-        for (const auto& item : manifest.asArray()) {
-            const auto& fields = item.asInstance().fields;
-            s_entries[fields.at("id").asString()]
-                = { fields.at("path").asString(), fields.at("type").asEnum().constructor };
-        }
-    }
-
-    // Width and height from a PNG file's header.
-    static std::pair<int, int> pngSize(const std::string& id)
-    {
-        std::ifstream in(fs::path(QUENMOOR_ASSET_DIR) / s_entries.at(id).path, std::ios::binary);
-        std::array<unsigned char, 24> header {};
-        in.read(reinterpret_cast<char*>(header.data()), header.size());
-        auto word
-            = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-        return { word(16), word(20) };
-    }
-
-    static void expectImage(const std::string& id)
-    {
-        ASSERT_TRUE(s_entries.count(id)) << id << " is not in the manifest";
-        EXPECT_EQ(s_entries.at(id).type, "IMAGE") << id;
-    }
-
-    static inline std::map<std::string, Entry> s_entries;
-};
-
-TEST_F(PackagedAssetsTest, EveryManifestEntryIsAFileOfItsKind)
+TEST(PackagedAssets, EveryManifestEntryIsAFileOfItsKind)
 {
-    ASSERT_GT(s_entries.size(), 150u);
-    for (const auto& [id, entry] : s_entries) {
-        EXPECT_TRUE(fs::is_regular_file(fs::path(QUENMOOR_ASSET_DIR) / entry.path)) << id << " -> " << entry.path;
-        bool picture = id.rfind("img/", 0) == 0 && id.size() > 4 && id.substr(id.size() - 4) == ".png";
-        EXPECT_EQ(entry.type, picture ? "IMAGE" : "FONT") << id;
+    ASSERT_GT(packagedEntries().size(), 150u);
+    for (const auto& entry : packagedEntries()) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(packagedAssets().folder() / entry.path)) << entry.id;
+        bool picture
+            = startsWith(entry.id, "img/") && entry.id.size() > 8 && entry.id.substr(entry.id.size() - 4) == ".png";
+        EXPECT_EQ(entry.type, picture ? AssetType::IMAGE : AssetType::FONT) << entry.id;
     }
 }
 
-TEST_F(PackagedAssetsTest, TheThreeFontsAreListedUnderTheirIds)
+TEST(PackagedAssets, TheThreeFontsLoadUnderTheirIds)
 {
     for (const char* id : { "fonts/alegreya-regular.ttf", "fonts/gabriola.ttf", "fonts/lucon.ttf" }) {
-        ASSERT_TRUE(s_entries.count(id)) << id;
-        EXPECT_EQ(s_entries.at(id).type, "FONT");
-        EXPECT_GT(fs::file_size(fs::path(QUENMOOR_ASSET_DIR) / s_entries.at(id).path), 10000u) << id;
+        ASSERT_TRUE(packagedAssets().exists(id, AssetType::FONT)) << id;
+        EXPECT_FALSE(packagedAssets().loadFont(id)->fontName().empty()) << id;
     }
 }
 
-TEST_F(PackagedAssetsTest, AccessorySheetsExistForEveryAccessoryOnTheFrameGrid)
+TEST(PackagedAssets, LayerSheetsHoldBothFrameGridsForEveryAccessory)
 {
     std::vector<std::string> sheets
         = { "img/skin/skin_pale.png", maid::AccessoryUtil::getTemplate(maid::AccessoryEnum::Glasses) };
     for (size_t i = 0; i < maid::EnumConstructors<maid::HairAccessoryEnum>::names.size(); ++i)
         sheets.push_back(maid::HairAccessoryUtil::getTemplate(static_cast<maid::HairAccessoryEnum>(i)));
-    for (const auto& sheet : sheets) {
-        expectImage(sheet);
-        auto [width, height] = pngSize(sheet);
-        EXPECT_GE(width, 510) << sheet;
-        EXPECT_GE(height, 384) << sheet;
+    for (const auto& entry : packagedEntries()) {
+        if (startsWith(entry.id, "img/hair/") || startsWith(entry.id, "img/outfit/"))
+            sheets.push_back(entry.id);
     }
+    for (const auto& sheet : sheets) {
+        ASSERT_TRUE(maid::testing::isPackagedPicture(sheet)) << sheet;
+        auto [width, height] = maid::testing::pictureSize(sheet);
+        // Walk grid 4 by 4 cells of 64 by 96 at (0, 0); pose grid 2 by 2 cells of 127 by 192 at x 256.
+        EXPECT_GE(width, 256 + 2 * 127) << sheet;
+        EXPECT_GE(height, 4 * 96) << sheet;
+    }
+    // One sheet decoded by the game's own loader, to be sure the files are pictures it reads.
+    auto skin = packagedAssets().loadBitmapData("img/skin/skin_pale.png");
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->width(), maid::testing::pictureSize("img/skin/skin_pale.png").first);
 }
 
-TEST_F(PackagedAssetsTest, LayerSheetsAndMapsHaveTheSizesTheirRenderersNeed)
+TEST(PackagedAssets, MapsFillTheMapScreen)
 {
-    for (const auto& [id, entry] : s_entries) {
-        bool layer = id.rfind("img/hair/", 0) == 0 || id.rfind("img/outfit/", 0) == 0;
-        if (layer) {
-            EXPECT_EQ(pngSize(id), std::make_pair(510, 384)) << id;
-        } else if (id.rfind("img/maps/", 0) == 0 && pngSize(id).first > 100) {
-            EXPECT_EQ(pngSize(id), std::make_pair(960, 540)) << id;
-        }
+    int maps = 0;
+    for (const auto& entry : packagedEntries()) {
+        bool badge = entry.id == "img/maps/marker.png" || entry.id == "img/maps/owned.png"
+            || entry.id == "img/maps/for_sale.png";
+        if (!startsWith(entry.id, "img/maps/") || badge)
+            continue;
+        EXPECT_EQ(maid::testing::pictureSize(entry.id), std::make_pair(960, 540)) << entry.id;
+        ++maps;
     }
+    EXPECT_EQ(maps, 15) << "the world, Europe, Great Britain and its twelve regions";
 }
 
 } // namespace
