@@ -51,7 +51,8 @@ TEST_F(DBVOsModelTest, RegistersTheTwentyFourTablesInBuildOrder)
 TEST_F(DBVOsModelTest, TablesAndRowsHoldTheModel)
 {
     EXPECT_EQ(model->CHARACTER->get_dbvos(), model);
-    for (const auto& row : model->CONSTANT->get_rowList())
+    ASSERT_FALSE(model->NAME->get_rowList().empty());
+    for (const auto& row : model->NAME->get_rowList())
         EXPECT_EQ(std::static_pointer_cast<DBVORow>(row)->get_dbvos(), model);
 }
 
@@ -66,9 +67,10 @@ TEST_F(DBVOsModelTest, RetrieveNeedsTheExactRowType)
 
 TEST_F(DBVOsModelTest, RetrieveGivesTheTablesOwnRowsAndNullForAnUnknownId)
 {
-    for (const auto& row : model->CONSTANT->get_rowList())
-        EXPECT_EQ(model->retrieve(row->get_id(), "ConstantRow"), row);
-    EXPECT_EQ(model->retrieve(987654, "ConstantRow"), nullptr);
+    ASSERT_FALSE(model->OUTFIT_TYPE->get_rowList().empty());
+    for (const auto& row : model->OUTFIT_TYPE->get_rowList())
+        EXPECT_EQ(model->retrieve(row->get_id(), "OutfitTypeRow"), model->OUTFIT_TYPE->getRow(row->get_id()));
+    EXPECT_EQ(model->retrieve(3, "OutfitTypeRow"), nullptr);
     EXPECT_EQ(model->retrieve(-1, "SkillRow"), nullptr);
 }
 
