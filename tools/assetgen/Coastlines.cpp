@@ -201,14 +201,17 @@ void subdivide(LonLat a, LonLat b, int depth, uint32_t seed, Outline& out)
 
 } // namespace
 
-Outline roughened(const Outline& outline, int depth)
+Outline roughened(const Outline& outline, bool closed, int depth)
 {
     Outline out;
-    for (size_t i = 0; i < outline.size(); ++i) {
+    size_t stretches = closed ? outline.size() : outline.size() - 1;
+    for (size_t i = 0; i < stretches && outline.size() > 1; ++i) {
         LonLat a = outline[i], b = outline[(i + 1) % outline.size()];
         auto seed = static_cast<uint32_t>(std::lround(a.lon * 1000) * 73856093 ^ std::lround(a.lat * 1000) * 19349663);
         subdivide(a, b, depth, mix(seed), out);
     }
+    if (!closed && !outline.empty())
+        out.push_back(outline.back());
     return out;
 }
 
@@ -237,6 +240,33 @@ const std::vector<Outline>& worldLand()
         return out;
     }();
     return land;
+}
+
+const std::vector<Outline>& britishRivers()
+{
+    static const std::vector<Outline> rivers = {
+        { { -2, 51.68 }, { -1.25, 51.75 }, { -1, 51.55 }, { -0.6, 51.48 }, { -0.1, 51.5 }, { 0.5, 51.47 } }, // Thames
+        { { -3.7, 52.5 }, { -3.3, 52.55 }, { -2.75, 52.71 }, { -2.45, 52.6 }, { -2.22, 52.19 }, { -2.24, 51.87 },
+            { -2.6, 51.62 } }, // Severn
+        { { -2.1, 53.1 }, { -1.6, 52.8 }, { -1.15, 52.95 }, { -0.77, 53.1 }, { -0.75, 53.4 },
+            { -0.7, 53.68 } }, // Trent
+        { { -2.4, 54.97 }, { -2, 54.97 }, { -1.6, 54.97 }, { -1.43, 55 } }, // Tyne
+        { { -2.3, 54.65 }, { -1.55, 54.5 }, { -1.2, 54.6 } }, // Tees
+        { { -2, 54.28 }, { -1.5, 54.1 }, { -1.08, 53.96 }, { -0.9, 53.72 }, { -0.7, 53.7 } }, // Ouse
+        { { -2, 53.4 }, { -2.5, 53.4 }, { -2.9, 53.35 } }, // Mersey
+        { { -3.6, 52.9 }, { -3.2, 53 }, { -2.89, 53.19 }, { -3.1, 53.25 } }, // Dee
+        { { -3.7, 52.45 }, { -3.4, 52.25 }, { -3, 52.05 }, { -2.72, 52.05 }, { -2.6, 51.8 }, { -2.65, 51.64 } }, // Wye
+        { { -4.5, 56.45 }, { -3.9, 56.6 }, { -3.45, 56.4 }, { -3.1, 56.42 } }, // Tay
+        { { -4.4, 57 }, { -3.8, 57.2 }, { -3.2, 57.45 }, { -3.1, 57.66 } }, // Spey
+        { { -3.6, 55.4 }, { -3.8, 55.7 }, { -4.25, 55.86 }, { -4.6, 55.93 } }, // Clyde
+        { { -3.3, 55.6 }, { -2.8, 55.6 }, { -2.02, 55.77 } }, // Tweed
+        { { -2.35, 54.4 }, { -2.7, 54.7 }, { -2.93, 54.9 }, { -3.05, 54.95 } }, // Eden
+        { { -3.6, 51.1 }, { -3.5, 50.7 }, { -3.42, 50.63 } }, // Exe
+        { { -4.4, 50.85 }, { -4.2, 50.4 } }, // Tamar
+        { { -1, 52.1 }, { -0.46, 52.13 }, { 0.1, 52.3 }, { 0.4, 52.78 } }, // Great Ouse
+        { { -4.1, 52.3 }, { -3.95, 51.95 }, { -4.3, 51.85 }, { -4.4, 51.75 } }, // Towy
+    };
+    return rivers;
 }
 
 const std::vector<Outline>& inlandSeas()

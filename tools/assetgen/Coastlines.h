@@ -16,8 +16,10 @@ const std::vector<Outline>& britishIsles();
 const std::vector<Outline>& europeanLand(); // the continent and its larger islands, Britain excepted
 const std::vector<Outline>& worldLand(); // every continent, Britain excepted
 const std::vector<Outline>& inlandSeas(); // water drawn over the land
+const std::vector<Outline>& britishRivers(); // open lines from source to mouth
 
 // The outline with every stretch between two traced points broken into a natural, repeatable ragged line.
-Outline roughened(const Outline& outline, int depth = 4);
+// A closed outline also joins its last point to its first.
+Outline roughened(const Outline& outline, bool closed = true, int depth = 4);
 
 } // namespace assetgen

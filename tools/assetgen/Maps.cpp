@@ -128,6 +128,28 @@ void paintLand(cairo_t* cr, const std::vector<Outline>& land, const Projection& 
     ink(cr);
 }
 
+// Rivers in sea blue, kept inside the land.
+void paintRivers(cairo_t* cr, const std::vector<Outline>& land, const Projection& project, double tension)
+{
+    cairo_save(cr);
+    tracePolygons(cr, land, project, tension);
+    cairo_clip(cr);
+    for (const auto& river : britishRivers()) {
+        Outline course = roughened(river, false);
+        for (size_t i = 0; i < course.size(); ++i) {
+            Pixel p = project(course[i]);
+            if (i == 0)
+                cairo_move_to(cr, p.x, p.y);
+            else
+                cairo_line_to(cr, p.x, p.y);
+        }
+    }
+    setColour(cr, palette::seaDeep);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void paintSeas(cairo_t* cr, const Projection& project)
 {
     tracePolygons(cr, inlandSeas(), project, 0.5);
@@ -222,6 +244,8 @@ void paintMap(const Canvas& canvas, const MapSpec& map)
     paintSea(cr);
     paintLand(cr, *map.land, map.projection, map.tension);
     paintSeas(cr, map.projection);
+    if (map.land == &britishIsles())
+        paintRivers(cr, *map.land, map.projection, map.tension);
     checkMarkersOnLand(cr, map);
     paintScenery(cr, *map.land, map.projection, map.markers, map.scenery);
     compass(cr, 60, 478);
