@@ -12,11 +12,13 @@ using rt::Dynamic;
 
 namespace {
 
-// Text repeats and null runs make more out of a text than it holds; a genuine store grows
-// a few times at most, so a text may build at most this many times its size (with a floor
-// for small texts) before it is refused.
-constexpr size_t expansionPerByte = 64;
-constexpr size_t expansionFloor = 16 << 20;
+// Text repeats and null runs build more than a text holds. What a text builds is counted
+// (a byte per text byte, a few per array item, however they were written) and may reach
+// this many units per byte of the text, with a floor for small texts; a genuine store
+// builds a few units per byte.
+constexpr size_t unitsPerByte = 64;
+constexpr size_t unitsFloor = 4 << 20;
+constexpr size_t unitsPerItem = 8;
 
 std::string position(size_t at) { return " at position " + std::to_string(at); }
 
@@ -54,7 +56,7 @@ bool isFloatChar(char c)
 Unserializer::Unserializer(std::string_view text, const Resolver& resolver)
     : m_text(text)
     , m_resolver(resolver)
-    , m_expansionLeft(std::max(expansionFloor, text.size() * expansionPerByte))
+    , m_unitsLeft(std::max(unitsFloor, text.size() * unitsPerByte))
 {
 }
 
@@ -164,6 +166,7 @@ std::string Unserializer::readNewText()
     if (length < 0 || static_cast<size_t>(length) > m_text.size() - m_position)
         throw FormatError("Invalid string length");
     std::string text = unescapeText(m_text.substr(m_position, length));
+    chargeBuilt(text.size(), m_position);
     m_position += length;
     m_texts.push_back(text);
     return text;
@@ -175,7 +178,7 @@ std::string Unserializer::readTextReference()
     int32_t index = readDigits();
     if (index < 0 || static_cast<size_t>(index) >= m_texts.size())
         throw FormatError("Invalid string reference");
-    chargeExpansion(m_texts[index].size(), start);
+    chargeBuilt(m_texts[index].size(), start);
     return m_texts[index];
 }
 
@@ -208,11 +211,12 @@ void Unserializer::readItems(const std::function<void(Dynamic)>& take)
             int32_t count = readDigits();
             if (count < 0)
                 throw FormatError("Invalid null run " + rt::formatInt(count) + position(start));
-            chargeExpansion(static_cast<size_t>(count) * sizeof(Dynamic), start);
+            chargeBuilt(static_cast<size_t>(count) * unitsPerItem, start);
             for (int32_t i = 0; i < count; ++i)
                 take({});
             continue;
         }
+        chargeBuilt(unitsPerItem, m_position);
         take(unserialize());
     }
 }
@@ -284,12 +288,11 @@ void Unserializer::expectEnumSeparator()
     ++m_position;
 }
 
-void Unserializer::chargeExpansion(size_t bytes, size_t at)
+void Unserializer::chargeBuilt(size_t units, size_t at)
 {
-    if (bytes > m_expansionLeft)
-        throw FormatError("Value too large: the text would expand beyond "
-            + std::to_string(std::max(expansionFloor, m_text.size() * expansionPerByte)) + " bytes" + position(at));
-    m_expansionLeft -= bytes;
+    if (units > m_unitsLeft)
+        throw FormatError("Value too large" + position(at) + ": the text builds far more than it holds");
+    m_unitsLeft -= units;
 }
 
 void Unserializer::failInvalidChar(size_t at) const

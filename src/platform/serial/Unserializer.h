@@ -14,8 +14,8 @@ namespace pf::serial {
 // Reads values of the serialised text format, in a form safe for any input: it builds null,
 // booleans, integers, floats, texts, arrays, records, and objects and enumeration values
 // only of the types its resolver was given. Every length and index is checked against what
-// the text holds, nesting is limited and repeats may not blow the value up beyond a fixed
-// multiple of the text's size. A bad text throws a FormatError, never more.
+// the text holds, nesting is limited, and what a text builds (repeats and runs of nulls
+// included) is bounded by a fixed multiple of its size. A bad text throws a FormatError, never more.
 class Unserializer {
 public:
     // The text and the resolver must outlive the reader.
@@ -45,7 +45,7 @@ private:
     rt::Instance readInstance();
     rt::EnumValue readEnum(bool byIndex);
     void expectEnumSeparator();
-    void chargeExpansion(size_t bytes, size_t position);
+    void chargeBuilt(size_t units, size_t position);
 
     bool atEnd() const { return m_position >= m_text.size(); }
     char current() const { return m_text[m_position]; }
@@ -57,7 +57,7 @@ private:
     size_t m_position { 0 };
     std::vector<std::string> m_texts;
     int m_depth { 0 };
-    size_t m_expansionLeft;
+    size_t m_unitsLeft;
 };
 
 } // namespace pf::serial

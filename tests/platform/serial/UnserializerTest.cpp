@@ -122,11 +122,13 @@ TEST(Unserializer, RefusesMalformedTextsWithAClearError)
     }
 }
 
-TEST(Unserializer, RefusesTextsThatWouldExpandBeyondBounds)
+TEST(Unserializer, RefusesTextsThatBuildFarMoreThanTheyHold)
 {
+    EXPECT_EQ(read("au400000h").asArray().size(), 400000u); // large, but within bounds
+
     const std::string nullBomb = "au2000000000h";
     std::string repeatBomb = "ay1000:" + std::string(1000, 'a');
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 5000; ++i)
         repeatBomb += "R0";
     repeatBomb += 'h';
     for (const std::string& text : { nullBomb, repeatBomb }) {
@@ -134,7 +136,7 @@ TEST(Unserializer, RefusesTextsThatWouldExpandBeyondBounds)
             read(text);
             ADD_FAILURE() << "expanded " << text.substr(0, 20);
         } catch (const FormatError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with("Value too large: the text would expand beyond "))
+            EXPECT_TRUE(std::string(error.what()).ends_with(": the text builds far more than it holds"))
                 << error.what();
         }
     }
