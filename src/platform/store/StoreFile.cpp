@@ -59,14 +59,6 @@ void writeAll(int descriptor, std::string_view bytes, const fs::path& file)
     }
 }
 
-// Makes a rename in the folder last across a power cut; some file systems cannot, which is no failure.
-void syncFolder(const fs::path& folder)
-{
-    Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.get() >= 0)
-        ::fsync(descriptor.get());
-}
-
 } // namespace
 
 std::optional<std::string> readStoreFile(const fs::path& file)
@@ -114,7 +106,8 @@ void writeStoreFile(const fs::path& file, std::string_view bytes)
         ::unlink(temporary.c_str());
         throw;
     }
-    syncFolder(file.parent_path());
+    // The folder is not synced: the file holds its old or its new bytes either way, and the
+    // rename reaches the disk with the next journal commit; syncing would double the wait.
 }
 
 fs::path moveAsideStoreFile(const fs::path& file)
