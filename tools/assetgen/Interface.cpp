@@ -237,6 +237,13 @@ void buttonFace(const Canvas& canvas, Face face, Colour base, const std::functio
     setColour(cr, faceColour(face, base));
     cairo_fill_preserve(cr);
     sheen(cr, sink, canvas.height() - 4 + sink, face == Face::Down ? 0.1 : 0.45);
+    // A pale inner rim inside the ink line, like a bevelled edge.
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    setColour(cr, palette::cream, face == Face::Disabled ? 0.3 : 0.6);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke_preserve(cr);
+    cairo_restore(cr);
     ink(cr);
     if (face == Face::Over) {
         shape(cr, sink);
@@ -252,19 +259,29 @@ void buttonFace(const Canvas& canvas, Face face, Colour base, const std::functio
     }
 }
 
+// Gold flowers at both ends of a wide face.
+void endFlowers(cairo_t* cr, double w, double h, double sink)
+{
+    for (double x : { 19.0, w - 19 })
+        diamondFlower(cr, x, h / 2 + 2 + sink, 7, palette::gold);
+}
+
 void addFaces(Catalogue& catalogue, const std::string& stem, int w, int h, Colour base,
-    std::function<void(cairo_t*, double, double, double)> shape, bool withDisabled = false)
+    std::function<void(cairo_t*, double, double, double)> shape, bool withDisabled = false,
+    std::function<void(cairo_t*, double, double, double)> ornament = nullptr)
 {
     std::pair<const char*, Face> states[]
         = { { "_up", Face::Up }, { "_over", Face::Over }, { "_down", Face::Down }, { "_disabled", Face::Disabled } };
     for (auto [suffix, face] : states) {
         if (face == Face::Disabled && !withDisabled)
             continue;
-        catalogue.push_back({ "img/button/" + stem + suffix + ".png", w, h, [=](const Canvas& canvas) {
-                                 buttonFace(canvas, face, base, [&](cairo_t* cr, double sink) {
-                                     shape(cr, canvas.width(), canvas.height() - 4, sink);
-                                 });
-                             } });
+        catalogue.push_back(
+            { "img/button/" + stem + suffix + ".png", w, h, [=](const Canvas& canvas) {
+                 buttonFace(canvas, face, base,
+                     [&](cairo_t* cr, double sink) { shape(cr, canvas.width(), canvas.height() - 4, sink); });
+                 if (ornament)
+                     ornament(canvas.cr(), canvas.width(), canvas.height() - 4, face == Face::Down ? 2 : 0);
+             } });
     }
 }
 
@@ -353,8 +370,8 @@ void addInterface(Catalogue& catalogue)
     catalogue.push_back({ "img/message_box.png", 400, 112, messageBox });
     catalogue.push_back({ "img/title_box_wide.png", 470, 72, titleBox });
     catalogue.push_back({ "img/panel_box_medium.png", 360, 470, panelBox });
-    addFaces(catalogue, "button_select", 280, 62, palette::rose, ribbonShape);
-    addFaces(catalogue, "button_short_select", 150, 62, palette::rose, ribbonShape);
+    addFaces(catalogue, "button_select", 280, 62, palette::rose, ribbonShape, false, endFlowers);
+    addFaces(catalogue, "button_short_select", 150, 62, palette::rose, ribbonShape, false, endFlowers);
     addFaces(catalogue, "button_plain", 72, 76, palette::rose, squareShape);
     addFaces(catalogue, "button_toggle", 72, 76, Colour::hex(0xC9DDA8), squareShape);
     addFaces(catalogue, "button_circle", 60, 64, palette::white, circleShape);
