@@ -87,14 +87,19 @@ std::string Dynamic::describe() const
     case Kind::String: return asString();
     case Kind::Array: {
         std::string text = "[";
-        for (const auto& item : asArray())
-            text += (text.size() > 1 ? "," : "") + item.describe();
+        for (const auto& item : asArray()) {
+            // Appended piece by piece: GCC 12 warns falsely on "text" + std::string&& in release builds.
+            text += text.size() > 1 ? "," : "";
+            text += item.describe();
+        }
         return text + "]";
     }
     case Kind::Record: {
         std::string text = "{";
-        for (const auto& [name, value] : asRecord())
-            text += (text.size() > 1 ? ", " : " ") + name + " : " + value.describe();
+        for (const auto& [name, value] : asRecord()) {
+            text += text.size() > 1 ? ", " : " ";
+            text += name + " : " + value.describe();
+        }
         return text + (text.size() > 1 ? " }" : "}");
     }
     case Kind::Instance: return asInstance().className;
