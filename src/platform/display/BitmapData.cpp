@@ -57,7 +57,7 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb)
     if (!inside(x, y))
         return;
     m_pixels[size_t(y) * size_t(m_width) + size_t(x)] = premultiplied(argb);
-    Revision::bump();
+    touch();
 }
 
 void BitmapData::setPixel(int x, int y, uint32_t rgb)
@@ -76,7 +76,7 @@ void BitmapData::fillRect(const Rectangle& area, uint32_t argb)
     uint32_t value = premultiplied(argb);
     for (int y = y0; y < y1; ++y)
         std::fill_n(&m_pixels[size_t(y) * size_t(m_width) + size_t(x0)], x1 - x0, value);
-    Revision::bump();
+    touch();
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destination, bool mergeAlpha)
@@ -110,12 +110,18 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
             to[column] = m_transparent ? s : (s | 0xFF000000);
         }
     }
+    touch();
+}
+
+void BitmapData::touch()
+{
+    ++m_revision;
     Revision::bump();
 }
 
 uint32_t* BitmapData::mutablePixels()
 {
-    Revision::bump();
+    touch();
     return m_pixels.data();
 }
 

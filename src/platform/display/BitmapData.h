@@ -38,15 +38,19 @@ public:
     const uint32_t* pixels() const { return m_pixels.data(); }
     uint32_t* mutablePixels();
     int stride() const { return m_width * 4; }
+    // Goes up with every change of the pixels, for picture caches.
+    uint64_t revision() const { return m_revision; }
 
 private:
     uint32_t premultiplied(uint32_t argb) const;
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    void touch();
 
     int m_width = 0;
     int m_height = 0;
     bool m_transparent = true;
     std::vector<uint32_t> m_pixels;
+    uint64_t m_revision = 0;
 };
 
 } // namespace pf::display

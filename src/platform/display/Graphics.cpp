@@ -49,6 +49,7 @@ void Graphics::clear()
     m_shapes.clear();
     m_fill = {};
     m_line = {};
+    ++m_revision;
     Revision::bump();
 }
 
@@ -76,6 +77,7 @@ void Graphics::add(GraphicsShape::Kind kind, Rectangle box, double ellipseWidth,
     if (m_fill.kind == FillStyle::Kind::None && !m_line.active)
         return; // nothing would show
     m_shapes.push_back({ kind, box, std::abs(ellipseWidth), std::abs(ellipseHeight), m_fill, m_line });
+    ++m_revision;
     Revision::bump();
 }
 

@@ -60,6 +60,8 @@ public:
     void drawEllipse(double x, double y, double width, double height);
 
     const std::vector<GraphicsShape>& shapes() const { return m_shapes; }
+    // Goes up with every change of the drawing, for picture caches.
+    uint64_t revision() const { return m_revision; }
     // What the drawing covers, lines included (half of each line's thickness lies outside its shape).
     Rectangle bounds() const;
     bool hits(Point local) const;
@@ -68,6 +70,7 @@ private:
     void add(GraphicsShape::Kind kind, Rectangle box, double ellipseWidth = 0, double ellipseHeight = 0);
 
     std::vector<GraphicsShape> m_shapes;
+    uint64_t m_revision = 0;
     FillStyle m_fill;
     LineStyle m_line;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/assets/FontRegistry.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -90,6 +91,7 @@ void Renderer::render(const DisplayObject& root, BitmapData& target)
     draw(context.get(), root, 1);
     cairo_surface_flush(surface.get());
     m_text.sweep();
+    m_cache.sweep();
 }
 
 void Renderer::draw(cairo_t* context, const DisplayObject& object, double parentAlpha)
@@ -107,19 +109,45 @@ void Renderer::draw(cairo_t* context, const DisplayObject& object, double parent
 void Renderer::drawContents(cairo_t* context, const DisplayObject& object, double alpha)
 {
     if (auto* sprite = dynamic_cast<const Sprite*>(&object))
-        drawGraphics(context, sprite->graphics(), alpha);
+        drawOwnGraphics(context, object, sprite->graphics(), alpha);
     else if (auto* shape = dynamic_cast<const Shape*>(&object))
-        drawGraphics(context, shape->graphics(), alpha);
+        drawOwnGraphics(context, object, shape->graphics(), alpha);
     else if (auto* bitmap = dynamic_cast<const Bitmap*>(&object))
         drawBitmap(context, *bitmap, alpha);
-    else if (auto* field = dynamic_cast<const TextField*>(&object)) {
-        bool caret = m_stage && m_stage->focus().get() == field && field->type() == TextFieldType::Input;
-        m_text.paint(context, *field, alpha, caret);
-    }
+    else if (auto* field = dynamic_cast<const TextField*>(&object))
+        drawText(context, *field, alpha);
     if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
         for (const auto& child : container->children())
             draw(context, *child, alpha);
     }
+}
+
+void Renderer::drawOwnGraphics(cairo_t* context, const DisplayObject& object, const Graphics& graphics, double alpha)
+{
+    // Plain rectangles are as cheap to fill as to copy; curves, lines and tiles are kept.
+    bool plain = true;
+    uint64_t revision = graphics.revision();
+    for (const auto& shape : graphics.shapes()) {
+        plain = plain && shape.kind == GraphicsShape::Kind::Rect && !shape.line.active
+            && shape.fill.kind == FillStyle::Kind::Solid;
+        if (shape.fill.bitmap)
+            revision = revision * 1000003 + shape.fill.bitmap->revision();
+    }
+    if (plain) {
+        drawGraphics(context, graphics, alpha);
+        return;
+    }
+    m_cache.paint(context, object, revision, graphics.bounds(), alpha,
+        [this, &graphics](cairo_t* painter) { drawGraphics(painter, graphics, 1); });
+}
+
+void Renderer::drawText(cairo_t* context, const TextField& field, double alpha)
+{
+    uint64_t revision = field.revision() * 1000003 + assets::FontRegistry::generation();
+    m_cache.paint(context, field, revision, field.localBounds(), alpha,
+        [this, &field](cairo_t* painter) { m_text.paint(painter, field, 1); });
+    if (m_stage && m_stage->focus().get() == &field && field.type() == TextFieldType::Input)
+        m_text.paintCaret(context, field, alpha);
 }
 
 void Renderer::drawGraphics(cairo_t* context, const Graphics& graphics, double alpha)

@@ -2,6 +2,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/TextPainter.h"
 
 #include <cairo.h>
@@ -31,11 +32,15 @@ public:
 
 private:
     void draw(cairo_t* context, const display::DisplayObject& object, double parentAlpha);
+    void drawOwnGraphics(
+        cairo_t* context, const display::DisplayObject& object, const display::Graphics& graphics, double alpha);
     void drawGraphics(cairo_t* context, const display::Graphics& graphics, double alpha);
     void drawBitmap(cairo_t* context, const display::Bitmap& bitmap, double alpha);
+    void drawText(cairo_t* context, const display::TextField& field, double alpha);
     void drawContents(cairo_t* context, const display::DisplayObject& object, double alpha);
 
     TextPainter m_text;
+    RasterCache m_cache;
     const display::Stage* m_stage = nullptr;
 };
 

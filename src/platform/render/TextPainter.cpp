@@ -110,27 +110,32 @@ PangoLayout* TextPainter::layoutFor(const TextField& field)
     return cached.layout;
 }
 
-void TextPainter::paint(cairo_t* context, const TextField& field, double alpha, bool caret)
+void TextPainter::paint(cairo_t* context, const TextField& field, double alpha)
 {
     PangoLayout* layout = layoutFor(field);
     cairo_save(context);
     cairo_rectangle(context, 0, 0, field.boxWidth(), field.boxHeight());
     cairo_clip(context);
-    double left = blockLeft(layout, field);
     setSourceColour(context, field.textFormat().color, alpha);
-    cairo_move_to(context, left, TextField::GUTTER);
+    cairo_move_to(context, blockLeft(layout, field), TextField::GUTTER);
     pango_cairo_show_layout(context, layout);
-    if (caret) {
-        PangoRectangle position;
-        pango_layout_index_to_pos(layout, static_cast<int>(field.caretIndex()), &position);
-        double x = std::floor(left + double(position.x) / PANGO_SCALE) + 0.5;
-        double top = TextField::GUTTER + double(position.y) / PANGO_SCALE;
-        double height = std::max(double(position.height) / PANGO_SCALE, field.textFormat().size);
-        cairo_set_line_width(context, 1);
-        cairo_move_to(context, x, top);
-        cairo_line_to(context, x, top + height);
-        cairo_stroke(context);
-    }
+    cairo_restore(context);
+}
+
+void TextPainter::paintCaret(cairo_t* context, const TextField& field, double alpha)
+{
+    PangoLayout* layout = layoutFor(field);
+    PangoRectangle position;
+    pango_layout_index_to_pos(layout, static_cast<int>(field.caretIndex()), &position);
+    double x = std::floor(blockLeft(layout, field) + double(position.x) / PANGO_SCALE) + 0.5;
+    double top = TextField::GUTTER + double(position.y) / PANGO_SCALE;
+    double height = std::max(double(position.height) / PANGO_SCALE, field.textFormat().size);
+    cairo_save(context);
+    setSourceColour(context, field.textFormat().color, alpha);
+    cairo_set_line_width(context, 1);
+    cairo_move_to(context, x, top);
+    cairo_line_to(context, x, top + height);
+    cairo_stroke(context);
     cairo_restore(context);
 }
 

@@ -24,9 +24,10 @@ public:
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
-    // Draws the field's text in its box at the context's current place, at `alpha`, with a
-    // caret when `caret`.
-    void paint(cairo_t* context, const display::TextField& field, double alpha, bool caret);
+    // Draws the field's text in its box at the context's current place, at `alpha`.
+    void paint(cairo_t* context, const display::TextField& field, double alpha);
+    // Draws the typing caret of the field at its caret position.
+    void paintCaret(cairo_t* context, const display::TextField& field, double alpha);
     // The size of the laid-out text and its number of lines, for measurement.
     struct Extent {
         double width = 0;

@@ -146,6 +146,38 @@ TEST_F(Rendering, RoundedAndOutlinedShapesAreAntiAliased)
     EXPECT_EQ(picture.getPixel(101, 31), 0xFFFFFFu); // the corner is cut round
 }
 
+TEST_F(Rendering, KeptPicturesMatchFreshDrawingAndFollowChanges)
+{
+    auto tile = std::make_shared<BitmapData>(2, 2, true, 0xFF0000FF);
+    auto panel = std::make_shared<Sprite>();
+    panel->graphics().beginBitmapFill(tile);
+    panel->graphics().lineStyle(2, 0xC03666);
+    panel->graphics().drawRoundRect(0, 0, 60, 40, 20);
+    panel->setX(10.25);
+    panel->setY(10);
+    stage->addChild(panel);
+
+    render();
+    BitmapData fresh = picture;
+    render(); // from the kept picture
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(picture.getPixel32(x, y), fresh.getPixel32(x, y)) << x << "," << y;
+
+    panel->setX(11.25); // a whole pixel further: the same picture, one pixel on
+    render();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 1; x < 200; ++x)
+            ASSERT_EQ(picture.getPixel32(x, y), fresh.getPixel32(x - 1, y)) << x << "," << y;
+
+    tile->fillRect(tile->rect(), 0xFF00FF00); // the tile's own pixels change
+    render();
+    EXPECT_EQ(picture.getPixel(40, 30), 0x00FF00u);
+    panel->graphics().clear();
+    render();
+    EXPECT_EQ(picture.getPixel(40, 30), 0xFFFFFFu);
+}
+
 class TextLayout : public Rendering {
 protected:
     std::shared_ptr<TextField> field = std::make_shared<TextField>();

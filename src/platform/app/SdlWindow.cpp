@@ -1,0 +1,176 @@
+#include "platform/app/SdlWindow.h"
+
+#include "platform/app/SdlKeys.h"
+#include "platform/display/Revision.h"
+#include "platform/runtime/Clock.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace pf::app {
+namespace {
+
+[[noreturn]] void failWith(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+// Frame times are kept in fractions of a millisecond, so that 24 frames a second do not drift.
+double nowMs() { return static_cast<double>(rt::getTimer()); }
+
+} // namespace
+
+SdlWindow::SdlWindow(const WindowOptions& options)
+    : m_options(options)
+    , m_host(options.width, options.height, options.frameRate)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        failWith("Cannot start the window system");
+    // A desktop window the player can resize; not fullscreen or borderless (see the stage's
+    // scale-to-fit setting for a larger picture).
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+        options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!m_window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        failWith("Cannot open the window");
+    }
+    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_sdlRenderer)
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_sdlRenderer) {
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        failWith("Cannot draw in the window");
+    }
+    SDL_StartTextInput();
+    fitToWindow();
+}
+
+SdlWindow::~SdlWindow()
+{
+    SDL_StopTextInput();
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
+    SDL_DestroyRenderer(m_sdlRenderer);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::fitToWindow()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    width = std::clamp(width, 1, display::BitmapData::MAX_SIDE);
+    height = std::clamp(height, 1, display::BitmapData::MAX_SIDE);
+    if (m_frame && m_frame->width() == width && m_frame->height() == height)
+        return;
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
+    m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!m_texture)
+        failWith("Cannot make the window's picture");
+    m_frame = std::make_unique<display::BitmapData>(width, height, false, 0xFF000000);
+    m_mustPresent = true;
+    m_host.resize(width, height);
+}
+
+void SdlWindow::run(std::optional<double> seconds)
+{
+    double period = 1000.0 / m_host.stage()->frameRate();
+    double start = nowMs();
+    double nextFrame = start;
+    m_open = true;
+    while (m_open && (!seconds || nowMs() - start < *seconds * 1000)) {
+        // Sleep in the window system until an event arrives or the next frame is due.
+        SDL_Event event;
+        int wait = static_cast<int>(std::ceil(std::max(0.0, nextFrame - nowMs())));
+        if (SDL_WaitEventTimeout(&event, wait)) {
+            handle(event);
+            while (m_open && SDL_PollEvent(&event))
+                handle(event);
+        }
+        double now = nowMs();
+        if (now < nextFrame)
+            continue;
+        nextFrame = std::max(nextFrame + period, now - period); // a late frame is not made up twice over
+        m_host.loop().advanceFrame();
+        ++m_framesRun;
+        drawIfChanged();
+    }
+}
+
+void SdlWindow::handle(const SDL_Event& event)
+{
+    bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+    switch (event.type) {
+    case SDL_QUIT:
+        m_open = false;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event);
+        break;
+    case SDL_MOUSEMOTION:
+        m_host.mouseMove(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            m_host.mouseDown(event.button.x, event.button.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            m_host.mouseUp(event.button.x, event.button.y);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        StageKey key = stageKeyOf(event.key.keysym.sym, shift);
+        bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+        if (event.type == SDL_KEYDOWN)
+            m_host.keyDown(key.keyCode, key.charCode, ctrl, shift);
+        else
+            m_host.keyUp(key.keyCode, key.charCode, ctrl, shift);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        m_host.textInput(event.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlWindow::handleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        fitToWindow();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        m_mustPresent = true;
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        m_open = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlWindow::drawIfChanged()
+{
+    bool changed = display::Revision::current() != m_drawnRevision;
+    if (changed) {
+        m_renderer.renderStage(*m_host.stage(), *m_frame, m_options.background);
+        SDL_UpdateTexture(m_texture, nullptr, m_frame->pixels(), m_frame->stride());
+        m_drawnRevision = display::Revision::current();
+        ++m_framesDrawn;
+    }
+    if (changed || m_mustPresent) {
+        SDL_RenderClear(m_sdlRenderer);
+        SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
+        SDL_RenderPresent(m_sdlRenderer);
+        m_mustPresent = false;
+    }
+}
+
+} // namespace pf::app
