@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Runs the window smoke program on a virtual X display, takes a screenshot while it shows its
-# scene, and fails when the program fails or the screenshot is blank (one colour).
+# Runs the window smoke program on a virtual X display and takes screenshots while it shows its
+# scene; fails when the program fails or no screenshot shows more than a blank screen.
 set -euo pipefail
 program=$1
 shot=$2
+rm -f "$shot"
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
-  "$1" 4 &
+  "$1" 6 &
   pid=$!
-  sleep 2.5
-  import -window root "$2"
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 0.5
+    import -window root "$2.tmp.png" 2>/dev/null || continue
+    if [ "$(convert "$2.tmp.png" -format "%k" info:)" -gt 16 ]; then
+      mv "$2.tmp.png" "$2"
+      break
+    fi
+  done
   wait "$pid"
 ' _ "$program" "$shot"
-colours=$(convert "$shot" -format "%k" info:)
-echo "screenshot $shot: $colours colours"
-[ "$colours" -gt 16 ]
+rm -f "$shot.tmp.png"
+[ -f "$shot" ] || { echo "every screenshot was blank"; exit 1; }
+echo "screenshot $shot: $(convert "$shot" -format "%k" info:) colours"

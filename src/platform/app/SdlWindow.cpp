@@ -54,6 +54,7 @@ SdlWindow::~SdlWindow()
     SDL_DestroyRenderer(m_sdlRenderer);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit(); // also ends the session-bus link the window system opened
 }
 
 void SdlWindow::fitToWindow()
