@@ -1,11 +1,11 @@
 #include "game/model/Estate.h"
 
 #include "game/Main.h"
-#include "game/core/Text.h"
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/dbvos/MapLocationRow.h"
 #include "game/dbvos/MapRow.h"
 #include "game/model/Maid.h"
+#include "game/model/MoneyText.h"
 #include "game/model/SaveGame.h"
 #include "game/model/SavedValues.h"
 #include "game/provider/MaidProvider.h"
@@ -95,12 +95,9 @@ std::string Estate::describeRooms()
     return formatInt(occupied) + " / " + formatInt(roomsTotal());
 }
 
-std::string Estate::describeExpenses() { return "$" + Text::formatInThousands(calculateExpenses()) + " / wk"; }
+std::string Estate::describeExpenses() { return dollars(calculateExpenses()) + " / wk"; }
 
-std::string Estate::describeIncome()
-{
-    return "$" + Text::formatInThousands(std::max(0.0, calculateIncome())) + " / wk";
-}
+std::string Estate::describeIncome() { return dollars(std::max(0.0, calculateIncome())) + " / wk"; }
 
 int32_t Estate::getId() const { return m_location ? m_location->get_id() : 0; }
 

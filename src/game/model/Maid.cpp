@@ -1,6 +1,5 @@
 #include "game/model/Maid.h"
 
-#include "game/core/Text.h"
 #include "game/dbvos/EstateTaskRow.h"
 #include "game/dbvos/HairColourRow.h"
 #include "game/dbvos/HairTypeRow.h"
@@ -9,6 +8,7 @@
 #include "game/dbvos/PersonalityTraitRow.h"
 #include "game/dbvos/SkillRow.h"
 #include "game/dbvos/WorkEthicRow.h"
+#include "game/model/MoneyText.h"
 #include "game/model/SavedValues.h"
 #include "game/provider/OutfitProvider.h"
 #include "platform/runtime/ValueText.h"
@@ -84,13 +84,16 @@ std::string Maid::describeSkills() const
     return text;
 }
 
-std::string Maid::describeWeeklySalary() const { return "$" + Text::formatInThousands(calculateSalary()) + " / wk"; }
+std::string Maid::describeWeeklySalary() const { return dollars(calculateSalary()) + " / wk"; }
 
 std::string Maid::describeSalary() const
 {
     double salary = calculateSalary();
-    return "$" + Text::formatInThousands(salary) + " / wk, $" + Text::formatInThousands(WEEKS_PER_YEAR * salary)
-        + " / yr ";
+    std::string text = dollars(salary);
+    text += " / wk, ";
+    text += dollars(WEEKS_PER_YEAR * salary);
+    text += " / yr ";
+    return text;
 }
 
 std::string Maid::describeAge() const
@@ -198,7 +201,11 @@ int32_t Maid::generateSeed(std::string_view text)
 
 std::string Maid::generateId(const Maid& maid)
 {
-    return "M" + formatInt(generateSeed(maid.name)) + ":" + formatInt(maid.birthDateInWeeks);
+    std::string id = "M";
+    id += formatInt(generateSeed(maid.name));
+    id += ":";
+    id += formatInt(maid.birthDateInWeeks);
+    return id;
 }
 
 } // namespace maid
