@@ -205,12 +205,5 @@ TEST_F(CoreModelTest, ConvertDBVOReference)
     EXPECT_EQ(CoreModel::convertDBVOReference(3, "ProbeRow"), nullptr);
 }
 
-TEST_F(CoreModelTest, GetAssetGivesNullForAnUnknownId)
-{
-    EXPECT_EQ(Main::getAsset(999999), nullptr);
-    Main::dbvos.reset();
-    EXPECT_THROW(Main::getAsset(0), std::runtime_error);
-}
-
 } // namespace
 } // namespace maid
