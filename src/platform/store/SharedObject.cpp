@@ -75,6 +75,8 @@ void SharedObject::setAsideUnreadableFile()
     PF_TRACE("Kept the unreadable store file as " + m_backupPath->string());
 }
 
+std::optional<std::filesystem::path> SharedObject::keepBackup() const { return copyAsideStoreFile(m_filePath); }
+
 SharedObject::FlushStatus SharedObject::flush()
 {
     writeStoreFile(m_filePath, serial::Serializer::run(data));

@@ -30,6 +30,9 @@ public:
     const std::filesystem::path& filePath() const { return m_filePath; }
     // Where the unreadable file found at opening was moved to, so the player can be told.
     const std::optional<std::filesystem::path>& backupPath() const { return m_backupPath; }
+    // Copies the file as it stands to a backup beside it, for a file that decoded but held values
+    // its reader could not use; gives the backup's name, nothing when there is no file.
+    std::optional<std::filesystem::path> keepBackup() const;
 
     rt::Dynamic data = rt::Record {};
 

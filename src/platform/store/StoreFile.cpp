@@ -110,20 +110,40 @@ void writeStoreFile(const fs::path& file, std::string_view bytes)
     // rename reaches the disk with the next journal commit; syncing would double the wait.
 }
 
-fs::path moveAsideStoreFile(const fs::path& file)
+namespace {
+
+// The first name "<file>.bad", "<file>.bad-2", ... that nothing holds yet.
+fs::path freeBackupPath(const fs::path& file)
 {
     constexpr int maxBackups = 1000;
     for (int number = 1; number <= maxBackups; ++number) {
         fs::path backup = file;
         backup += number == 1 ? std::string(".bad") : ".bad-" + std::to_string(number);
         std::error_code error;
-        if (fs::symlink_status(backup, error).type() != fs::file_type::not_found)
-            continue;
-        if (::rename(file.c_str(), backup.c_str()) != 0)
-            fail("Could not move aside", file, errno);
-        return backup;
+        if (fs::symlink_status(backup, error).type() == fs::file_type::not_found)
+            return backup;
     }
-    throw std::runtime_error("Could not move aside " + file.string() + ": too many backups beside it");
+    throw std::runtime_error("Could not back up " + file.string() + ": too many backups beside it");
+}
+
+} // namespace
+
+fs::path moveAsideStoreFile(const fs::path& file)
+{
+    fs::path backup = freeBackupPath(file);
+    if (::rename(file.c_str(), backup.c_str()) != 0)
+        fail("Could not move aside", file, errno);
+    return backup;
+}
+
+std::optional<fs::path> copyAsideStoreFile(const fs::path& file)
+{
+    std::optional<std::string> bytes = readStoreFile(file);
+    if (!bytes)
+        return std::nullopt;
+    fs::path backup = freeBackupPath(file);
+    writeStoreFile(backup, *bytes);
+    return backup;
 }
 
 } // namespace pf::store

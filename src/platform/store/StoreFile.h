@@ -20,4 +20,8 @@ void writeStoreFile(const std::filesystem::path& file, std::string_view bytes);
 // and gives that name; an earlier backup is never replaced.
 std::filesystem::path moveAsideStoreFile(const std::filesystem::path& file);
 
+// Copies the file to the next such free name beside it, leaving the file in place, and gives
+// that name; nothing when the file does not exist.
+std::optional<std::filesystem::path> copyAsideStoreFile(const std::filesystem::path& file);
+
 } // namespace pf::store

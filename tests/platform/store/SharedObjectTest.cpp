@@ -219,5 +219,19 @@ TEST_F(SharedObjectTest, UnreadableFileIsMovedAside)
     EXPECT_EQ(open()->data, Dynamic(Record {}));
 }
 
+TEST_F(SharedObjectTest, KeepBackupCopiesTheFileAndLeavesItInPlace)
+{
+    EXPECT_FALSE(open()->keepBackup()) << "no file, nothing to keep";
+    writeFile(storeFile(), "oy5:savesi7g");
+    writeFile(folder() / "net.test.store.sol.bad", "older");
+    auto store = open();
+    auto backup = store->keepBackup();
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(*backup, folder() / "net.test.store.sol.bad-2");
+    EXPECT_EQ(readFile(*backup), "oy5:savesi7g");
+    EXPECT_EQ(readFile(storeFile()), "oy5:savesi7g");
+    EXPECT_EQ(readFile(folder() / "net.test.store.sol.bad"), "older");
+}
+
 } // namespace
 } // namespace pf::store
