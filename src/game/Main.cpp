@@ -2,15 +2,19 @@
 
 #include "game/dbvos/DBVOsModel.h"
 #include "game/model/Saves.h"
+#include "game/model/Settings.h"
 #include "game/provider/EstateProvider.h"
+#include "game/provider/HirelingProvider.h"
 #include "game/provider/MaidProvider.h"
 
 #include <stdexcept>
 
 namespace maid {
 
+std::shared_ptr<Settings> Main::settings;
 std::shared_ptr<Saves> Main::saves;
 std::shared_ptr<DBVOsModel> Main::dbvos;
+std::shared_ptr<HirelingProvider> Main::hirelingProvider;
 std::shared_ptr<MaidProvider> Main::maidProvider;
 std::shared_ptr<EstateProvider> Main::estateProvider;
 

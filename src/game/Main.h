@@ -8,18 +8,21 @@ namespace maid {
 class AssetRow;
 class DBVOsModel;
 class EstateProvider;
+class HirelingProvider;
 class MaidProvider;
 class SaveGame;
 class Saves;
+class Settings;
 
 // The service registry: the long-lived services, created once at start-up in the order
 // below and never replaced.
 class Main {
 public:
-    // settings is created here, before saves.
+    static std::shared_ptr<Settings> settings;
     static std::shared_ptr<Saves> saves;
     static std::shared_ptr<DBVOsModel> dbvos;
-    // screenController and hirelingProvider follow, in that order.
+    // screenController is created here, before hirelingProvider.
+    static std::shared_ptr<HirelingProvider> hirelingProvider;
     static std::shared_ptr<MaidProvider> maidProvider;
     static std::shared_ptr<EstateProvider> estateProvider;
 

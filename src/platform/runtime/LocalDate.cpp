@@ -32,26 +32,33 @@ void expectSeparator(std::string_view text, size_t position, char separator, std
         failFormat(whole);
 }
 
+// Three numbers joined by `separator`: the first of `firstWidth` digits, the others of two.
+std::array<int, 3> readThreeNumbers(std::string_view text, size_t firstWidth, char separator, std::string_view whole)
+{
+    expectSeparator(text, firstWidth, separator, whole);
+    expectSeparator(text, firstWidth + 3, separator, whole);
+    return { digitsAt(text, 0, firstWidth, whole), digitsAt(text, firstWidth + 1, 2, whole),
+        digitsAt(text, firstWidth + 4, 2, whole) };
+}
+
 void readDatePart(std::string_view text, LocalDate& date, std::string_view whole)
 {
-    date.year = digitsAt(text, 0, 4, whole);
-    expectSeparator(text, 4, '-', whole);
-    date.month = digitsAt(text, 5, 2, whole);
-    expectSeparator(text, 7, '-', whole);
-    date.day = digitsAt(text, 8, 2, whole);
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31)
+    auto [year, month, day] = readThreeNumbers(text, 4, '-', whole);
+    if (month < 1 || month > 12 || day < 1 || day > 31)
         failFormat(whole);
+    date.year = year;
+    date.month = month;
+    date.day = day;
 }
 
 void readTimePart(std::string_view text, LocalDate& date, std::string_view whole)
 {
-    date.hour = digitsAt(text, 0, 2, whole);
-    expectSeparator(text, 2, ':', whole);
-    date.minute = digitsAt(text, 3, 2, whole);
-    expectSeparator(text, 5, ':', whole);
-    date.second = digitsAt(text, 6, 2, whole);
-    if (date.hour > 23 || date.minute > 59 || date.second > 60)
+    auto [hour, minute, second] = readThreeNumbers(text, 2, ':', whole);
+    if (hour > 23 || minute > 59 || second > 60)
         failFormat(whole);
+    date.hour = hour;
+    date.minute = minute;
+    date.second = second;
 }
 
 } // namespace

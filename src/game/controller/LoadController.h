@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/Signal.h"
+#include "platform/runtime/Object.h"
+
+#include <memory>
+
+namespace maid {
+
+class Saves;
+class Settings;
+
+// Reads the saved games and the settings from their stores, and makes a copy of a chosen
+// slot's game the game being played. Loading always finishes with its completion; what could
+// not be read is kept in a backup file and reported to the player.
+class LoadController : public pf::rt::Object, public std::enable_shared_from_this<LoadController> {
+public:
+    std::shared_ptr<Saves> saves;
+    std::shared_ptr<Settings> settings;
+
+    void loadGames();
+    void loadSettings();
+    void onRequestLoadSaveGame(const Dynamic& game);
+    void setup(std::shared_ptr<Saves> savesModel, std::shared_ptr<Settings> settingsModel);
+};
+
+} // namespace maid

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/core/Signal.h"
+#include "platform/runtime/Object.h"
+
+#include <memory>
+#include <string_view>
+
+namespace pf::store {
+class SharedObject;
+}
+
+namespace maid {
+
+class SaveGame;
+class Saves;
+class Settings;
+
+// Writes the saved games and the settings to their stores, and stores copies of the game
+// being played in a slot or in the auto-save slot. A store that cannot be written is
+// reported to the player; the completion that means it was written is then not sent.
+class SaveController : public pf::rt::Object, public std::enable_shared_from_this<SaveController> {
+public:
+    static constexpr int32_t FIRST_PLAYER_SLOT { 1 };
+    static constexpr int32_t LAST_PLAYER_SLOT { 3 };
+
+    std::shared_ptr<Saves> saves;
+    std::shared_ptr<Settings> settings;
+
+    void commit(pf::store::SharedObject& store);
+    // Each gives whether the store was written.
+    bool saveGames();
+    bool saveSettings();
+    // Empties every slot and writes the emptied slots at once.
+    void onRequestClearAllSaves(const Dynamic& payload);
+    // The payload must be a slot number 1 to 3.
+    void onRequestSaveInSlot(const Dynamic& slot);
+    void onRequestAutoSave(const Dynamic& payload);
+    void onRequestSettingsSave(const Dynamic& payload);
+    void setup(std::shared_ptr<Saves> savesModel, std::shared_ptr<Settings> settingsModel);
+
+private:
+    // Puts a copy of the game being played in the slot and writes the store; a failed write
+    // takes the slots back to what the store still holds.
+    void saveCopyInSlot(size_t slot);
+    bool writeGames(std::string_view failureText);
+};
+
+} // namespace maid

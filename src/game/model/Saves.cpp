@@ -1,0 +1,72 @@
+#include "game/model/Saves.h"
+
+#include "game/model/SaveGame.h"
+#include "game/model/StoredDate.h"
+#include "platform/runtime/ValueText.h"
+
+#include <exception>
+
+namespace maid {
+
+std::shared_ptr<SaveGame> Saves::get_autosave() const { return m_slots.empty() ? nullptr : m_slots.front(); }
+
+std::shared_ptr<SaveGame> Saves::set_autosave(std::shared_ptr<SaveGame> game)
+{
+    if (m_slots.empty())
+        m_slots.resize(1);
+    m_slots.front() = std::move(game);
+    return m_slots.front();
+}
+
+std::vector<std::string> Saves::readFrom(const Dynamic& record)
+{
+    std::vector<std::string> unreadable;
+    m_slots.clear();
+    try {
+        dateCreated = readDate("dateCreated", record, dateCreated);
+        dateLastUpdated = readDate("dateLastUpdated", record, dateLastUpdated);
+    } catch (const std::exception& error) {
+        unreadable.push_back(std::string("the dates of the saved games: ") + error.what());
+    }
+    if (!record.isNull() && !record.isRecord())
+        unreadable.push_back("the saved games: the store holds no record of them");
+    const Dynamic& slots = record.field("slots");
+    if (!slots.isNull() && !slots.isArray())
+        unreadable.push_back("the save slots: they are not a list");
+    if (!slots.isArray())
+        return unreadable;
+    for (const Dynamic& entry : slots.asArray()) {
+        std::shared_ptr<SaveGame> game;
+        if (!entry.isNull()) {
+            try {
+                game = std::make_shared<SaveGame>();
+                game->readFrom(entry);
+            } catch (const std::exception& error) {
+                // A half-read game would pass for the saved one: the slot stays empty instead.
+                game = nullptr;
+                unreadable.push_back(describeSlot(m_slots.size()) + ": " + error.what());
+            }
+        }
+        m_slots.push_back(std::move(game));
+    }
+    return unreadable;
+}
+
+Dynamic Saves::serialize()
+{
+    Dynamic record = pf::rt::Record {};
+    writeDate("dateCreated", record, dateCreated);
+    writeDate("dateLastUpdated", record, dateLastUpdated);
+    pf::rt::Array slotRecords;
+    for (const auto& game : m_slots)
+        slotRecords.push_back(game ? game->serialize() : Dynamic());
+    write("slots", record, std::move(slotRecords));
+    return record;
+}
+
+std::string Saves::describeSlot(size_t slot)
+{
+    return slot == 0 ? "the auto-save slot" : "slot " + pf::rt::formatInt(static_cast<int32_t>(slot));
+}
+
+} // namespace maid
