@@ -5,6 +5,8 @@ namespace maid {
 void BooleanTable::addRows()
 {
     // id, name
+    add(0, "False");
+    add(1, "True");
 }
 
 } // namespace maid

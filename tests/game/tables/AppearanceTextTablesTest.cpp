@@ -19,32 +19,14 @@ TEST_F(AppearanceTextTables, OutfitTypeRows)
 
 TEST_F(AppearanceTextTables, OutfitColourRowsKeepTheirSigns)
 {
-    struct Case {
-        int32_t id;
-        const char* name;
-        const char* path;
-        int32_t hue;
-        int32_t sat;
-        int32_t brightness;
-    };
-    const std::vector<Case> cases {
-        { 0, "Blue", "blue", 180, 0, -5 },
-        { 1, "Green", "green", 90, -35, -35 },
-        { 2, "Red", "red", -20, 10, -35 },
-        { 3, "Black", "black", 0, -150, -35 },
-        { 4, "Purple", "purple", -120, -20, -35 },
-    };
-    EXPECT_EQ(idsOf(*model->OUTFIT_COLOUR), idRange(0, 4));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto row = requireRow(*model->OUTFIT_COLOUR, c.id);
-        ASSERT_TRUE(row);
-        EXPECT_EQ(row->name, c.name);
-        EXPECT_EQ(row->path, c.path);
-        EXPECT_EQ(row->hue, c.hue);
-        EXPECT_EQ(row->sat, c.sat);
-        EXPECT_EQ(row->brightness, c.brightness);
-    }
+    expectColourRows<int32_t>(*model->OUTFIT_COLOUR,
+        {
+            { 0, "Blue", "blue", 180, 0, -5 },
+            { 1, "Green", "green", 90, -35, -35 },
+            { 2, "Red", "red", -20, 10, -35 },
+            { 3, "Black", "black", 0, -150, -35 },
+            { 4, "Purple", "purple", -120, -20, -35 },
+        });
 }
 
 TEST_F(AppearanceTextTables, TextRows)

@@ -7,14 +7,6 @@ namespace {
 
 using NameTables = ContentTableTest;
 
-std::vector<std::shared_ptr<NameRow>> nameRows(const NameTable& table)
-{
-    std::vector<std::shared_ptr<NameRow>> rows;
-    for (const auto& row : table.get_rowList())
-        rows.push_back(std::dynamic_pointer_cast<NameRow>(row));
-    return rows;
-}
-
 TEST_F(NameTables, RegionRows)
 {
     const std::vector<std::pair<int32_t, const char*>> cases { { 0, "English" }, { 2, "Italian" }, { 4, "French" },
@@ -84,7 +76,7 @@ TEST_F(NameTables, NameRows)
 
 TEST_F(NameTables, RegionAndGenderRules)
 {
-    for (const auto& row : nameRows(*model->NAME)) {
+    for (const auto& row : rowsOf<NameRow>(*model->NAME)) {
         int32_t id = row->get_id();
         SCOPED_TRACE(id);
         int32_t region = (id <= 77 || id == 79) ? 0 : (id == 78 || id >= 155) ? 5 : 4;
@@ -98,7 +90,7 @@ TEST_F(NameTables, RegionAndGenderRules)
 TEST_F(NameTables, LevelsByRegion)
 {
     std::map<std::pair<int32_t, int32_t>, int> counts;
-    for (const auto& row : nameRows(*model->NAME))
+    for (const auto& row : rowsOf<NameRow>(*model->NAME))
         ++counts[{ row->regionId, row->level }];
     const std::map<std::pair<int32_t, int32_t>, int> expected {
         { { 0, 1 }, 45 },
