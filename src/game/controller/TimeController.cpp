@@ -49,7 +49,7 @@ void TimeController::registerGameDate(const Dynamic& game)
     m_date = saveGame->gameDate;
     for (auto& [signal, listener] : rolloverForwarding(*m_date))
         signal->add(listener);
-    onRequestFreezeTime(nullptr);
+    m_frozen = true; // a registration freezes the clock
 }
 
 // The calendar's four rollover signals, each with the listener that passes it on. Held
