@@ -42,6 +42,27 @@ void expectPackaged(const std::vector<std::string>& paths)
         EXPECT_TRUE(maid::testing::isPackagedPicture(path)) << path << " is not packaged";
 }
 
+TEST(TablePictures, EveryAssetRowNamesAPackagedPicture)
+{
+    auto dbvos = maid::DBVOsModel::create();
+    std::vector<std::string> paths;
+    for (const auto& asset : rowsOf<maid::AssetRow>(dbvos->ASSET)) {
+        if (!asset->path.empty())
+            paths.push_back(asset->path);
+    }
+    EXPECT_EQ(paths.size(), 68u) << "every asset row but \"None\" names a picture";
+    expectPackaged(paths);
+}
+
+TEST(TablePictures, HairTemplateGivesAPictureForEveryTypeAndColour)
+{
+    auto dbvos = maid::DBVOsModel::create();
+    auto hair = layerPaths<maid::HairTypeRow, maid::HairColourRow>(
+        dbvos->STRING_CONSTANT->getRowCast(0)->value, dbvos->HAIR_TYPE, dbvos->HAIR_COLOUR);
+    EXPECT_EQ(hair.size(), 36u);
+    expectPackaged(hair);
+}
+
 TEST(TablePictures, OutfitTemplateGivesAPictureForEveryTypeAndColour)
 {
     auto dbvos = maid::DBVOsModel::create();
