@@ -1,0 +1,163 @@
+#include "game/core/ScreenController.h"
+
+#include "game/Main.h"
+#include "game/controller/EventBus.h"
+#include "game/model/Settings.h"
+#include "game/screens/Screen.h"
+#include "platform/runtime/ValueText.h"
+#include "platform/tween/Tweener.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace maid {
+
+using pf::display::Event;
+using pf::display::KeyboardEvent;
+
+void ScreenController::clearHistory()
+{
+    while (!m_screenHistory.empty())
+        m_screenHistory.pop_back();
+}
+
+void ScreenController::showLastScreen()
+{
+    if (m_screenHistory.empty())
+        throw std::runtime_error("No screens left in the history to show.");
+    auto previous = m_screenHistory.back();
+    m_screenHistory.pop_back();
+    showScreen(previous);
+    // The screen just left was pushed by showScreen: going back does not keep it.
+    if (!m_screenHistory.empty())
+        m_screenHistory.pop_back();
+}
+
+void ScreenController::showNextScreen()
+{
+    auto found = std::find(m_screens.begin(), m_screens.end(), m_currentScreen);
+    size_t next = found == m_screens.end() ? 0 : size_t(found - m_screens.begin()) + 1;
+    if (next >= m_screens.size())
+        next = 0;
+    showScreen(next < m_screens.size() ? m_screens[next] : nullptr);
+}
+
+void ScreenController::showScreen(const std::shared_ptr<Screen>& screen)
+{
+    if (screen == m_currentScreen)
+        throw std::runtime_error("Cannot show same screen a second time");
+    if (!screen)
+        throw std::runtime_error("Cannot show a missing screen");
+    auto left = m_currentScreen;
+    if (left) {
+        left->hidden();
+        m_screenLayer->removeChild(left->artwork);
+    }
+    m_screenLayer->addChild(screen->artwork);
+    screen->show();
+    if (left)
+        m_screenHistory.push_back(left);
+    m_currentScreen = screen;
+}
+
+std::shared_ptr<Screen> ScreenController::addScreen(std::shared_ptr<Screen> screen)
+{
+    m_screens.push_back(screen);
+    return screen;
+}
+
+void ScreenController::onRequestScreenColourChange(const Dynamic& colour)
+{
+    int32_t requested = colour.isNumber() ? pf::rt::truncToInt(colour.asNumber()) : 0;
+    if (requested == m_backgroundColor)
+        return;
+    m_backgroundColor = requested;
+    updateBackgroundFill();
+}
+
+void ScreenController::onRequestLastScreen(const Dynamic&) { showLastScreen(); }
+
+void ScreenController::onRequestNextScreen(const Dynamic&) { showNextScreen(); }
+
+void ScreenController::updateBackgroundFill()
+{
+    auto& graphics = m_backgroundFill->graphics();
+    graphics.clear();
+    graphics.beginFill(uint32_t(m_backgroundColor), 1);
+    graphics.drawRect(0, 0, stage().stageWidth(), stage().stageHeight());
+    graphics.endFill();
+}
+
+void ScreenController::centerZoomContainer()
+{
+    m_zoomContainer->setX(stage().stageWidth() * 0.5 - m_zoomContainer->scaleX() * Screen::WIDTH * 0.5);
+    m_zoomContainer->setY(stage().stageHeight() * 0.5 - m_zoomContainer->scaleY() * Screen::HEIGHT * 0.5);
+}
+
+void ScreenController::updateScreenSize()
+{
+    m_settings = Main::settings;
+    double oldScale = m_zoomContainer->scaleX();
+    // Fitted to the logical screen width, so that a layer reaching past the screen's edge
+    // cannot shrink the picture.
+    double fitScale = double(stage().stageWidth()) / Screen::WIDTH;
+    double target = m_settings && m_settings->scaleToFit ? fitScale : 1.0;
+    if (target == oldScale) {
+        m_zoomContainer->setScaleY(target);
+        m_zoomContainer->setScaleX(target);
+    } else {
+        std::weak_ptr<ScreenController> self = weak_from_this();
+        pf::tween::tween(m_zoomContainer, SCALE_SECONDS, { { "scaleX", target }, { "scaleY", target } })
+            .onUpdate([self] {
+                if (auto controller = self.lock())
+                    controller->centerZoomContainer();
+            });
+    }
+    centerZoomContainer();
+    updateBackgroundFill();
+}
+
+void ScreenController::onStageResize(const std::shared_ptr<Event>&) { updateScreenSize(); }
+
+void ScreenController::onChangeDisplayScaling(const Dynamic&) { updateScreenSize(); }
+
+void ScreenController::onGameSettingsLoaded(const Dynamic&) { updateScreenSize(); }
+
+void ScreenController::onKeyAction(const Dynamic& event)
+{
+    if (m_currentScreen)
+        m_currentScreen->handleKeyAction(event.as<KeyboardEvent>());
+}
+
+void ScreenController::addLayer(const std::shared_ptr<pf::display::DisplayObjectContainer>& layer)
+{
+    m_zoomContainer->addChild(layer);
+}
+
+void ScreenController::setup(const std::shared_ptr<pf::display::Stage>& stage)
+{
+    m_stage = stage;
+    m_screens.clear();
+    m_zoomContainer->addChild(m_screenLayer);
+    stage->addChild(m_backgroundFill);
+    stage->addChild(m_zoomContainer);
+
+    auto self = shared_from_this();
+    EventBus::requestNextScreen.add(Listener::method(self, &ScreenController::onRequestNextScreen));
+    EventBus::requestLastScreen.add(Listener::method(self, &ScreenController::onRequestLastScreen));
+    EventBus::requestScreenColourChange.add(Listener::method(self, &ScreenController::onRequestScreenColourChange));
+    EventBus::keyUp.add(Listener::method(self, &ScreenController::onKeyAction));
+    EventBus::loadGameSettingsComplete.add(Listener::method(self, &ScreenController::onGameSettingsLoaded));
+    EventBus::changeDisplayScaling.add(Listener::method(self, &ScreenController::onChangeDisplayScaling));
+    stage->addEventListener(Event::RESIZE, [self](const std::shared_ptr<Event>& event) { self->onStageResize(event); });
+}
+
+pf::display::Stage& ScreenController::stage() const
+{
+    auto stage = m_stage.lock();
+    if (!stage)
+        throw std::runtime_error("The screen controller has no stage: call setup first");
+    return *stage;
+}
+
+} // namespace maid

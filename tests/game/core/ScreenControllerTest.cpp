@@ -1,0 +1,264 @@
+#include "game/core/ScreenController.h"
+
+#include "game/Main.h"
+#include "game/controller/EventBus.h"
+#include "game/model/Settings.h"
+#include "game/screens/TestScreen.h"
+
+#include "platform/app/HeadlessApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace maid {
+namespace {
+
+using pf::display::KeyboardEvent;
+using testing::TestScreen;
+
+class ScreenControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EventBus::removeAllListeners();
+        Main::settings = std::make_shared<Settings>();
+        controller->setup(app.stage());
+    }
+    void TearDown() override
+    {
+        EventBus::removeAllListeners();
+        Main::settings.reset();
+    }
+
+    std::vector<std::string> historyNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& screen : controller->get_screenHistory())
+            names.push_back(std::static_pointer_cast<TestScreen>(screen)->name());
+        return names;
+    }
+    const std::vector<pf::display::GraphicsShape>& fill() const
+    {
+        return controller->get_backgroundFill()->graphics().shapes();
+    }
+    void showScreenAndSettle(const std::shared_ptr<Screen>& screen)
+    {
+        controller->showScreen(screen);
+        app.stepSeconds(Screen::FADE_IN_SECONDS);
+    }
+    void expectCentred()
+    {
+        auto zoom = controller->get_zoomContainer();
+        EXPECT_DOUBLE_EQ(zoom->scaleX(), zoom->scaleY());
+        EXPECT_DOUBLE_EQ(zoom->x(), app.stage()->stageWidth() * 0.5 - zoom->scaleX() * 480);
+        EXPECT_DOUBLE_EQ(zoom->y(), app.stage()->stageHeight() * 0.5 - zoom->scaleY() * 270);
+    }
+
+    pf::app::HeadlessApp app;
+    std::shared_ptr<ScreenController> controller = std::make_shared<ScreenController>();
+    std::shared_ptr<TestScreen> a = TestScreen::make("a");
+    std::shared_ptr<TestScreen> b = TestScreen::make("b", 0xFF611B);
+};
+
+TEST_F(ScreenControllerTest, SetupPutsTheFillThenTheZoomContainerOnTheStage)
+{
+    auto& children = app.stage()->children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0], controller->get_backgroundFill());
+    EXPECT_EQ(children[1], controller->get_zoomContainer());
+    EXPECT_EQ(controller->get_zoomContainer()->getChildAt(0), controller->get_screenLayer());
+    EXPECT_TRUE(fill().empty()); // set-up neither paints nor scales
+    EXPECT_EQ(controller->get_activeScreen(), nullptr);
+}
+
+TEST_F(ScreenControllerTest, ShowingReplacesTheScreenAndBackStepsWalkTheHistoryDown)
+{
+    controller->showScreen(a);
+    controller->showScreen(b);
+    controller->showScreen(a);
+    controller->showScreen(b);
+    EXPECT_EQ(historyNames(), (std::vector<std::string> { "a", "b", "a" }));
+    EXPECT_EQ(a->setupCount, 1);
+    EXPECT_EQ(b->setupCount, 1);
+    EXPECT_EQ(a->hiddenCount, 2);
+    ASSERT_EQ(controller->get_screenLayer()->numChildren(), 1);
+    EXPECT_EQ(controller->get_screenLayer()->getChildAt(0), b->artwork);
+
+    struct Step {
+        std::shared_ptr<TestScreen> shown;
+        std::vector<std::string> history;
+    };
+    for (const Step& step : { Step { a, { "a", "b" } }, Step { b, { "a" } }, Step { a, {} } }) {
+        EventBus::requestLastScreen.dispatch(b); // the payload (a sender) is ignored
+        EXPECT_EQ(controller->get_activeScreen(), step.shown);
+        EXPECT_EQ(historyNames(), step.history);
+        EXPECT_EQ(controller->get_screenLayer()->getChildAt(0), step.shown->artwork);
+    }
+    try {
+        controller->showLastScreen();
+        FAIL() << "a back step with no history must fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "No screens left in the history to show.");
+    }
+    EXPECT_EQ(controller->get_activeScreen(), a);
+}
+
+TEST_F(ScreenControllerTest, ShowingTheScreenShownFailsAndChangesNothing)
+{
+    controller->showScreen(a);
+    controller->showScreen(b);
+    controller->get_backgroundFill()->graphics().clear();
+    try {
+        controller->showScreen(b);
+        FAIL() << "showing the shown screen must fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Cannot show same screen a second time");
+    }
+    EXPECT_EQ(controller->get_activeScreen(), b);
+    EXPECT_EQ(historyNames(), (std::vector<std::string> { "a" }));
+    EXPECT_EQ(b->hiddenCount, 0);
+    EXPECT_TRUE(fill().empty());
+}
+
+TEST_F(ScreenControllerTest, NextScreenStartsAtTheFirstRegisteredAndWraps)
+{
+    EXPECT_THROW(controller->showNextScreen(), std::runtime_error); // nothing registered: no screen to show
+    EXPECT_EQ(controller->addScreen(a), a);
+    controller->addScreen(b);
+    std::vector<std::shared_ptr<Screen>> shown;
+    for (int i = 0; i < 3; ++i) {
+        EventBus::requestNextScreen.dispatch();
+        shown.push_back(controller->get_activeScreen());
+    }
+    EXPECT_EQ(shown, (std::vector<std::shared_ptr<Screen>> { a, b, a }));
+    EXPECT_EQ(historyNames(), (std::vector<std::string> { "a", "b" }));
+}
+
+TEST_F(ScreenControllerTest, TheIncomingScreenIsSetUpWhileTheOutgoingOneIsStillCurrent)
+{
+    controller->showScreen(a);
+    std::shared_ptr<Screen> currentDuringSetup;
+    b->onSetup = [&] { currentDuringSetup = controller->get_activeScreen(); };
+    controller->showScreen(b);
+    EXPECT_EQ(currentDuringSetup, a);
+    EXPECT_EQ(a->hiddenCount, 1);
+}
+
+TEST_F(ScreenControllerTest, TheBackgroundIsRepaintedOnlyWhenTheColourChanges)
+{
+    auto black = TestScreen::make("black", 0);
+    controller->showScreen(black);
+    EXPECT_TRUE(fill().empty()); // black is the colour already stored: nothing painted yet
+    controller->updateScreenSize();
+    ASSERT_EQ(fill().size(), 1u);
+    EXPECT_EQ(fill()[0].fill.color, 0u);
+
+    controller->showScreen(a); // no colour given: the default blue
+    ASSERT_EQ(fill().size(), 1u);
+    EXPECT_EQ(fill()[0].fill.color, 0x207EFFu);
+    EXPECT_EQ(fill()[0].box, (pf::display::Rectangle { 0, 0, 960, 540 }));
+
+    controller->get_backgroundFill()->graphics().clear();
+    EventBus::requestScreenColourChange.dispatch(0x207EFF);
+    EXPECT_TRUE(fill().empty());
+    EventBus::requestScreenColourChange.dispatch(); // a missing colour counts as black
+    EXPECT_EQ(controller->get_backgroundColor(), 0);
+    ASSERT_EQ(fill().size(), 1u);
+    EXPECT_EQ(fill()[0].fill.color, 0u);
+}
+
+TEST_F(ScreenControllerTest, WindowSizesPlaceTheScreenCentredWithOrWithoutFitting)
+{
+    struct Case {
+        int width, height;
+        bool scaleToFit;
+        double scale, x, y;
+    };
+    const Case cases[] = {
+        { 1920, 1080, false, 1.0, 480, 270 },
+        { 640, 360, false, 1.0, -160, -90 },
+        { 1920, 800, true, 2.0, 0, -140 },
+        { 960, 540, true, 1.0, 0, 0 },
+    };
+    showScreenAndSettle(a);
+    for (const Case& c : cases) {
+        Main::settings->scaleToFit = c.scaleToFit;
+        app.host().resize(c.width, c.height);
+        app.stepSeconds(ScreenController::SCALE_SECONDS);
+        auto zoom = controller->get_zoomContainer();
+        EXPECT_DOUBLE_EQ(controller->get_scale(), c.scale) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(zoom->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(zoom->x(), c.x) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(zoom->y(), c.y) << c.width << "x" << c.height;
+        ASSERT_EQ(fill().size(), 1u);
+        EXPECT_EQ(fill()[0].box, (pf::display::Rectangle { 0, 0, double(c.width), double(c.height) }));
+    }
+}
+
+TEST_F(ScreenControllerTest, TurningFittingOnAnimatesTheScaleAndKeepsTheScreenCentred)
+{
+    showScreenAndSettle(a);
+    app.host().resize(1920, 1080);
+    Main::settings->scaleToFit = true;
+    EventBus::changeDisplayScaling.dispatch();
+    EXPECT_DOUBLE_EQ(controller->get_scale(), 1.0); // the animation starts from the old scale
+    expectCentred();
+    app.step(2);
+    double reached = controller->get_scale();
+    EXPECT_GT(reached, 1.0);
+    EXPECT_LT(reached, 2.0);
+    expectCentred();
+
+    app.host().resize(1440, 810); // a new animation from the scale reached
+    EXPECT_DOUBLE_EQ(controller->get_scale(), reached);
+    app.step();
+    expectCentred();
+    app.stepSeconds(ScreenController::SCALE_SECONDS);
+    EXPECT_DOUBLE_EQ(controller->get_scale(), 1.5);
+    expectCentred();
+
+    Main::settings->scaleToFit = false;
+    EventBus::loadGameSettingsComplete.dispatch(Main::settings);
+    app.stepSeconds(ScreenController::SCALE_SECONDS);
+    EXPECT_DOUBLE_EQ(controller->get_scale(), 1.0);
+    expectCentred();
+}
+
+TEST_F(ScreenControllerTest, KeysGoToTheShownScreenWhichPassesThemOnUnlessItIgnoresKeys)
+{
+    std::vector<pf::rt::Object*> passedOn;
+    EventBus::requestGlobalKeyHandle.add(
+        Listener([&](const Dynamic& event) { passedOn.push_back(event.asObject().get()); }));
+    auto key = std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_UP, 27, 0, false);
+
+    EventBus::keyUp.dispatch(key); // before any screen: ignored
+    EXPECT_TRUE(passedOn.empty());
+    controller->showScreen(a);
+    EventBus::keyUp.dispatch(key);
+    EXPECT_EQ(passedOn, (std::vector<pf::rt::Object*> { key.get() }));
+
+    controller->showScreen(std::make_shared<testing::KeylessTestScreen>("settings"));
+    EventBus::keyUp.dispatch(key);
+    EXPECT_EQ(passedOn.size(), 1u);
+}
+
+TEST_F(ScreenControllerTest, LayersStayAboveTheScreensAndScaleWithThem)
+{
+    auto messages = std::make_shared<pf::display::Sprite>();
+    auto overlay = std::make_shared<pf::display::Sprite>();
+    controller->showScreen(a);
+    controller->addLayer(messages);
+    controller->addLayer(overlay);
+    controller->showScreen(b);
+    controller->addLayer(messages); // added again: moves to the top
+    auto zoom = controller->get_zoomContainer();
+    ASSERT_EQ(zoom->numChildren(), 3);
+    EXPECT_EQ(zoom->getChildAt(0), controller->get_screenLayer());
+    EXPECT_EQ(zoom->getChildAt(1), overlay);
+    EXPECT_EQ(zoom->getChildAt(2), messages);
+}
+
+} // namespace
+} // namespace maid
