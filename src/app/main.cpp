@@ -1,7 +1,14 @@
-#include <cstdio>
+#include "game/ApplicationMain.h"
+#include "platform/app/SdlWindow.h"
 
+// Opens the game's window and hands it to the start-up sequence.
 int main()
 {
-    std::puts("Quenmoor 0.1.0: the window is not built yet, nothing is shown.");
-    return 0;
+    return maid::ApplicationMain::main(
+        QUENMOOR_ASSET_DIR, [](const maid::WindowRequest& request, const maid::ApplicationMain::WindowReady& onLoaded) {
+            pf::app::SdlWindow window(
+                { request.title, request.width, request.height, request.frameRate, request.background });
+            onLoaded(window.stage());
+            window.run();
+        });
 }

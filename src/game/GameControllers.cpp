@@ -10,6 +10,7 @@
 #include "game/controller/SaveController.h"
 #include "game/controller/TimeController.h"
 #include "game/controller/TransferController.h"
+#include "game/core/ScreenController.h"
 #include "game/dbvos/DBVOsModel.h"
 #include "game/model/Saves.h"
 #include "game/model/Settings.h"
@@ -25,6 +26,7 @@ void GameControllers::createServices()
     Main::settings = std::make_shared<Settings>();
     Main::saves = std::make_shared<Saves>();
     Main::dbvos = DBVOsModel::create();
+    Main::screenController = std::make_shared<ScreenController>();
     Main::hirelingProvider = std::make_shared<HirelingProvider>();
     Main::maidProvider = std::make_shared<MaidProvider>();
     Main::estateProvider = std::make_shared<EstateProvider>();
@@ -35,6 +37,7 @@ void GameControllers::releaseServices()
     Main::estateProvider.reset();
     Main::maidProvider.reset();
     Main::hirelingProvider.reset();
+    Main::screenController.reset();
     Main::dbvos.reset();
     Main::saves.reset();
     Main::settings.reset();

@@ -19,8 +19,8 @@ class TransferController;
 // controller between setupStorage and setupRules, the screen switcher after setupRules.
 class GameControllers {
 public:
-    // The registry's services, in start-up's order: settings, saves, the data model, then the
-    // hireling, maid and estate providers (the screen controller comes before the providers).
+    // The registry's services, in start-up's order: settings, saves, the data model, the screen
+    // controller, then the hireling, maid and estate providers.
     static void createServices();
     // Drops them again, for runs that start up more than once (tests, benchmarks).
     static void releaseServices();

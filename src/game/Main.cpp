@@ -1,11 +1,21 @@
 #include "game/Main.h"
 
+#include "game/GameControllers.h"
+#include "game/controller/EventBus.h"
+#include "game/controller/KeyController.h"
+#include "game/controller/ScreenSwitcher.h"
+#include "game/core/ScreenController.h"
 #include "game/dbvos/DBVOsModel.h"
+#include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/model/Settings.h"
 #include "game/provider/EstateProvider.h"
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/MaidProvider.h"
+
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Trace.h"
+#include "platform/runtime/ValueText.h"
 
 #include <stdexcept>
 
@@ -14,6 +24,7 @@ namespace maid {
 std::shared_ptr<Settings> Main::settings;
 std::shared_ptr<Saves> Main::saves;
 std::shared_ptr<DBVOsModel> Main::dbvos;
+std::shared_ptr<ScreenController> Main::screenController;
 std::shared_ptr<HirelingProvider> Main::hirelingProvider;
 std::shared_ptr<MaidProvider> Main::maidProvider;
 std::shared_ptr<EstateProvider> Main::estateProvider;
@@ -32,6 +43,131 @@ std::shared_ptr<AssetRow> Main::getAsset(int32_t id)
     if (!dbvos)
         throw std::runtime_error("Cannot look up asset " + std::to_string(id) + ": the data model is not set up");
     return dbvos->ASSET->getRowCast(id);
+}
+
+namespace {
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string numberText(int32_t value) { return pf::rt::formatInt(value); }
+std::string numberText(double value) { return pf::rt::formatFloat(value); }
+
+// The script that makes every picture type in every colour from its picture in the default
+// colour: one command line per type and colour, under a heading per type.
+template <class TypeRow, class ColourRow>
+std::string colourVariationScript(const std::string& pathTemplate, const DBVOTable<TypeRow>& types,
+    const DBVOTable<ColourRow>& colours, const std::string& word, const std::string& defaultColour)
+{
+    std::string script = "REM " + word + " colour variations\n";
+    for (const auto& typeEntry : types.get_rowList()) {
+        const auto& type = static_cast<const TypeRow&>(*typeEntry);
+        std::string source = replaceAll(
+            replaceAll(replaceAll(pathTemplate, "img", "preprocess"), "{type}", type.path), "{colour}", defaultColour);
+        script += "\nREM " + word + " " + type.name + " colour variations\n";
+        for (const auto& colourEntry : colours.get_rowList()) {
+            const auto& colour = static_cast<const ColourRow&>(*colourEntry);
+            std::string target = replaceAll(replaceAll(pathTemplate, "{type}", type.path), "{colour}", colour.path);
+            script += "php ./hue.php \"../assets/" + source + "\" \"../assets/" + target + "\" "
+                + numberText(colour.hue) + " " + numberText(colour.sat) + " " + numberText(colour.brightness) + "\n";
+        }
+    }
+    return script;
+}
+
+// Rows 0 and 1 of the string constants: the path templates of the hair and outfit pictures.
+constexpr int32_t HAIR_PATH_TEMPLATE = 0;
+constexpr int32_t OUTFIT_PATH_TEMPLATE = 1;
+
+std::string pathTemplate(int32_t id)
+{
+    auto row = Main::dataModel().STRING_CONSTANT->getRowCast(id);
+    if (!row)
+        throw std::runtime_error("There is no picture path template " + std::to_string(id));
+    return row->value;
+}
+
+} // namespace
+
+std::shared_ptr<Main> Main::main(const std::shared_ptr<pf::display::Stage>& stage)
+{
+    auto main = std::make_shared<Main>();
+    stage->addChild(main);
+    return main;
+}
+
+Main::Main()
+{
+    addEventListener(
+        pf::display::Event::ADDED_TO_STAGE, [this](const std::shared_ptr<pf::display::Event>&) { init(); });
+}
+
+Main::~Main() = default;
+
+void Main::init()
+{
+    GameControllers::createServices();
+    createControllers();
+    setupControllers();
+    screenController->updateScreenSize();
+    // The debug overlay is created and set up here once the components exist.
+    subscribeDebugExports();
+    gameControllers->startLoading();
+}
+
+void Main::createControllers()
+{
+    keyController = std::make_shared<KeyController>();
+    gameControllers = std::make_unique<GameControllers>();
+    // The message controller is created here, after the load controller, once the message queue exists.
+    screenSwitcher = std::make_shared<ScreenSwitcher>();
+}
+
+void Main::setupControllers()
+{
+    auto ownStage = std::static_pointer_cast<pf::display::Stage>(stage()->shared_from_this());
+    keyController->setup(ownStage);
+    screenController->setup(ownStage);
+    gameControllers->setupStorage();
+    // The message controller is set up here, with the screen controller, once the message queue exists.
+    gameControllers->setupRules();
+    screenSwitcher->setup();
+}
+
+void Main::subscribeDebugExports()
+{
+    auto self = std::static_pointer_cast<Main>(shared_from_this());
+    EventBus::requestAssetExportScripts.add(Listener::method(self, &Main::onRequestHairExportScript));
+    EventBus::requestAssetExportScripts.add(Listener::method(self, &Main::onRequestOutfitExportScript));
+    EventBus::requestOutputSaveGame.add(Listener::method(self, &Main::onRequestOutputSaveGame));
+}
+
+void Main::onRequestHairExportScript(const Dynamic&)
+{
+    auto& model = dataModel();
+    PF_TRACE(colourVariationScript(
+        pathTemplate(HAIR_PATH_TEMPLATE), *model.HAIR_TYPE, *model.HAIR_COLOUR, "Hair", "lightbrown"));
+}
+
+void Main::onRequestOutfitExportScript(const Dynamic&)
+{
+    auto& model = dataModel();
+    PF_TRACE(colourVariationScript(
+        pathTemplate(OUTFIT_PATH_TEMPLATE), *model.OUTFIT_TYPE, *model.OUTFIT_COLOUR, "Outfit", "orange"));
+}
+
+void Main::onRequestOutputSaveGame(const Dynamic&)
+{
+    auto game = activeGame();
+    if (!game) {
+        PF_TRACE("No game is being played: there is nothing to print.");
+        return;
+    }
+    PF_TRACE(pf::rt::toJson(game->serialize()));
 }
 
 } // namespace maid

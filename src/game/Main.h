@@ -1,27 +1,37 @@
 #pragma once
 
+#include "game/core/Signal.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace maid {
 
 class AssetRow;
 class DBVOsModel;
 class EstateProvider;
+class GameControllers;
 class HirelingProvider;
+class KeyController;
 class MaidProvider;
 class SaveGame;
 class Saves;
+class ScreenController;
+class ScreenSwitcher;
 class Settings;
 
-// The service registry: the long-lived services, created once at start-up in the order
-// below and never replaced.
-class Main {
+// The service registry (the statics: the long-lived services, created once at start-up in
+// the order below and never replaced) and the game's root display object, which builds and
+// wires the game when it reaches the stage.
+class Main : public pf::display::Sprite {
 public:
     static std::shared_ptr<Settings> settings;
     static std::shared_ptr<Saves> saves;
     static std::shared_ptr<DBVOsModel> dbvos;
-    // screenController is created here, before hirelingProvider.
+    static std::shared_ptr<ScreenController> screenController;
     static std::shared_ptr<HirelingProvider> hirelingProvider;
     static std::shared_ptr<MaidProvider> maidProvider;
     static std::shared_ptr<EstateProvider> estateProvider;
@@ -33,6 +43,33 @@ public:
 
     // The asset row of that id, null when there is none.
     static std::shared_ptr<AssetRow> getAsset(int32_t id);
+
+    // Adds the one Main to the stage, which runs its init at once.
+    static std::shared_ptr<Main> main(const std::shared_ptr<pf::display::Stage>& stage);
+
+    // Runs init when it is added to the stage.
+    Main();
+    ~Main() override;
+
+    // Creates the registry and the controllers and sets them up in start-up's order, then
+    // reads the settings at once and the saved games a second later.
+    void init();
+
+    // The debug exports (Control-B and Control-C): the colour-variation scripts of the hair and
+    // outfit pictures, and the active game as JSON, on the trace output.
+    void onRequestHairExportScript(const Dynamic& payload);
+    void onRequestOutfitExportScript(const Dynamic& payload);
+    void onRequestOutputSaveGame(const Dynamic& payload);
+
+    std::shared_ptr<KeyController> keyController;
+    // The save, load, active-game, time, purchase, estate-task, hiring, auto-save and transfer controllers.
+    std::unique_ptr<GameControllers> gameControllers;
+    std::shared_ptr<ScreenSwitcher> screenSwitcher;
+
+private:
+    void createControllers();
+    void setupControllers();
+    void subscribeDebugExports();
 };
 
 } // namespace maid

@@ -26,8 +26,7 @@ public:
     Listener(Function function);
 
     // Binds a method; the signal then keeps the object alive, as listeners are held strongly.
-    template <class T, class Method>
-    static Listener method(std::shared_ptr<T> object, Method method)
+    template <class T, class Method> static Listener method(std::shared_ptr<T> object, Method method)
     {
         Listener listener([object, method](const Dynamic& payload) { ((*object).*method)(payload); });
         listener.m_identity = methodIdentity(object.get(), method);
@@ -35,8 +34,7 @@ public:
     }
 
     // Binds a method without keeping the object alive (for listeners owned by what they watch).
-    template <class T, class Method>
-    static Listener weakMethod(const std::shared_ptr<T>& object, Method method)
+    template <class T, class Method> static Listener weakMethod(const std::shared_ptr<T>& object, Method method)
     {
         std::weak_ptr<T> weak = object;
         Listener listener([weak, method](const Dynamic& payload) {
@@ -60,8 +58,7 @@ private:
         bool operator==(const Identity&) const = default;
     };
 
-    template <class T, class Method>
-    static Identity methodIdentity(const T* object, Method method)
+    template <class T, class Method> static Identity methodIdentity(const T* object, Method method)
     {
         Identity identity;
         identity.object = object;
@@ -88,6 +85,8 @@ public:
     std::function<void(const Dynamic&)> dispatchFunction();
 
     size_t listenerCount() const { return m_listeners.size(); }
+    // The listeners in the order they are called.
+    const std::vector<Listener>& listeners() const { return m_listeners; }
 
 private:
     std::vector<Listener> m_listeners;

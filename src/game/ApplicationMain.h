@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/display/Stage.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace maid {
+
+// The window the game asks the platform for.
+struct WindowRequest {
+    int width { 960 };
+    int height { 540 };
+    double frameRate { 24 };
+    uint32_t background { 0x000000 };
+    std::string title { "Quenmoor" };
+};
+
+// The program's entry: names the game to the platform, asks for the window and,
+// once its stage exists, adds the one Main, which builds and wires the game.
+class ApplicationMain {
+public:
+    static constexpr const char* COMPANY = "vorrelt games";
+    static constexpr const char* FILE = "Quenmoor";
+    static constexpr const char* PACKAGE = "net.vorrelt.maid.Quenmoor";
+    static constexpr const char* VERSION = "0.1.0";
+    static const WindowRequest WINDOW;
+
+    using WindowReady = std::function<void(const std::shared_ptr<pf::display::Stage>&)>;
+    // A platform backend: opens the window asked for, calls `onLoaded` once with
+    // its stage, then runs the game's frames and events until the window closes.
+    using OpenWindow = std::function<void(const WindowRequest&, const WindowReady& onLoaded)>;
+
+    // Runs the game with the packaged assets of `assetFolder`. An error escaping
+    // start-up is printed as "Error : " and its text, and the program fails.
+    static int main(const std::filesystem::path& assetFolder, const OpenWindow& openWindow);
+
+    // The window-ready callback: adds the one Main to the stage.
+    static void onLoaded(const std::shared_ptr<pf::display::Stage>& stage);
+};
+
+} // namespace maid

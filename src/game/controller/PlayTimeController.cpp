@@ -1,0 +1,7 @@
+#include "game/controller/PlayTimeController.h"
+
+namespace maid {
+
+bool PlayTimeController::playtime = false;
+
+} // namespace maid

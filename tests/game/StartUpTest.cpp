@@ -1,0 +1,283 @@
+// Start-up on the headless backend: the registry and the controllers made and set up in their
+// order, the stores read at their times, the debug exports, the exit request and a failed start.
+#include "game/ApplicationMain.h"
+#include "game/GameControllers.h"
+#include "game/Main.h"
+#include "game/controller/ActiveGameController.h"
+#include "game/controller/AutoSaveController.h"
+#include "game/controller/EstateTaskController.h"
+#include "game/controller/EventBus.h"
+#include "game/controller/HiringController.h"
+#include "game/controller/KeyController.h"
+#include "game/controller/LoadController.h"
+#include "game/controller/PurchaseController.h"
+#include "game/controller/SaveController.h"
+#include "game/controller/ScreenSwitcher.h"
+#include "game/controller/TimeController.h"
+#include "game/controller/TransferController.h"
+#include "game/core/ScreenController.h"
+#include "game/dbvos/DBVOsModel.h"
+#include "game/model/SaveGame.h"
+#include "game/model/Saves.h"
+#include "game/model/Settings.h"
+#include "game/provider/EstateProvider.h"
+#include "game/provider/HirelingProvider.h"
+#include "game/provider/MaidProvider.h"
+#include "game/screens/TestScreen.h"
+#include "game/support/TemporaryDataHome.h"
+#include "platform/app/HeadlessApp.h"
+#include "platform/assets/Assets.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/ProcessExit.h"
+#include "platform/store/SharedObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+namespace maid {
+namespace {
+
+using pf::display::Keyboard::CONTROL;
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override { EventBus::removeAllListeners(); }
+    void TearDown() override
+    {
+        EventBus::removeAllListeners();
+        GameControllers::releaseServices();
+    }
+
+    void startUp() { main = std::static_pointer_cast<Main>(app.stage()->getChildAt(0)); }
+    void storeSettings(bool scaleToFit)
+    {
+        auto store = pf::store::SharedObject::getLocal("net.vorrelt.games.maid.settings");
+        Settings stored;
+        stored.scaleToFit = scaleToFit;
+        store->data.asRecord()["settings"] = stored.serialize();
+        store->flush();
+    }
+    // The trace lines printed while `act` runs, each without its "Main.cpp:<line>: " prefix.
+    template <class Act> std::vector<std::string> tracesOf(Act act)
+    {
+        ::testing::internal::CaptureStdout();
+        act();
+        std::string printed = ::testing::internal::GetCapturedStdout();
+        std::vector<std::string> traces;
+        std::regex prefix("Main\\.cpp:[0-9]+: ");
+        std::vector<std::pair<size_t, size_t>> found; // where each prefix starts and ends
+        for (std::sregex_iterator it(printed.begin(), printed.end(), prefix), end; it != end; ++it) {
+            size_t at = size_t(it->position());
+            if (at == 0 || printed[at - 1] == '\n')
+                found.emplace_back(at, at + size_t(it->length()));
+        }
+        for (size_t i = 0; i < found.size(); ++i) {
+            size_t next = i + 1 < found.size() ? found[i + 1].first : printed.size();
+            traces.push_back(printed.substr(found[i].second, next - found[i].second));
+        }
+        return traces;
+    }
+
+    test::TemporaryDataHome home;
+    pf::app::HeadlessApp app { 1920, 1080 };
+    std::shared_ptr<Main> main;
+};
+
+TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStartUpOrder)
+{
+    ApplicationMain::onLoaded(app.stage());
+    startUp();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(Main::settings && Main::saves && Main::dbvos && Main::screenController && Main::hirelingProvider
+        && Main::maidProvider && Main::estateProvider);
+    auto& stageChildren = app.stage()->children();
+    ASSERT_EQ(stageChildren.size(), 3u); // Main, then the screen controller's fill and zoom container
+    EXPECT_EQ(stageChildren[1], Main::screenController->get_backgroundFill());
+    EXPECT_EQ(stageChildren[2], Main::screenController->get_zoomContainer());
+
+    const auto& c = *main->gameControllers;
+    auto screens = Main::screenController;
+    auto asActive = [](auto controller) { return std::static_pointer_cast<ActiveGameController>(controller); };
+    struct Expected {
+        const char* name;
+        const Signal& signal;
+        std::vector<Listener> listeners;
+    };
+    const Expected expected[] = {
+        { "requestGlobalKeyHandle", EventBus::requestGlobalKeyHandle,
+            { Listener::method(main->keyController, &KeyController::onRequestGlobalKeyHandle) } },
+        { "requestNextScreen", EventBus::requestNextScreen,
+            { Listener::method(screens, &ScreenController::onRequestNextScreen) } },
+        { "requestLastScreen", EventBus::requestLastScreen,
+            { Listener::method(screens, &ScreenController::onRequestLastScreen) } },
+        { "requestScreenColourChange", EventBus::requestScreenColourChange,
+            { Listener::method(screens, &ScreenController::onRequestScreenColourChange) } },
+        { "keyUp", EventBus::keyUp, { Listener::method(screens, &ScreenController::onKeyAction) } },
+        { "loadGameSettingsComplete", EventBus::loadGameSettingsComplete,
+            { Listener::method(screens, &ScreenController::onGameSettingsLoaded) } },
+        { "changeDisplayScaling", EventBus::changeDisplayScaling,
+            { Listener::method(screens, &ScreenController::onChangeDisplayScaling) } },
+        { "requestSettingsSave", EventBus::requestSettingsSave,
+            { Listener::method(c.saveController, &SaveController::onRequestSettingsSave) } },
+        { "requestAutoSave", EventBus::requestAutoSave,
+            { Listener::method(c.saveController, &SaveController::onRequestAutoSave) } },
+        { "requestSaveInSlot", EventBus::requestSaveInSlot,
+            { Listener::method(c.saveController, &SaveController::onRequestSaveInSlot) } },
+        { "requestClearAllSaves", EventBus::requestClearAllSaves,
+            { Listener::method(c.saveController, &SaveController::onRequestClearAllSaves) } },
+        { "requestLoadSaveGame", EventBus::requestLoadSaveGame,
+            { Listener::method(c.loadController, &LoadController::onRequestLoadSaveGame) } },
+        { "activeGameChanged", EventBus::activeGameChanged,
+            { Listener::method(c.activeGameController, &ActiveGameController::onActiveGameChanged),
+                Listener::method(c.timeController, &TimeController::registerGameDate),
+                Listener::method(asActive(c.estateTaskController), &ActiveGameController::onActiveGameChanged),
+                Listener::method(asActive(c.hiringController), &ActiveGameController::onActiveGameChanged) } },
+        { "requestFreezeTime", EventBus::requestFreezeTime,
+            { Listener::method(c.timeController, &TimeController::onRequestFreezeTime) } },
+        { "requestNormalTime", EventBus::requestNormalTime,
+            { Listener::method(c.timeController, &TimeController::onRequestNormalTime) } },
+        { "newGameStarted", EventBus::newGameStarted,
+            { Listener::method(c.timeController, &TimeController::registerGameDate),
+                Listener::method(c.hiringController, &HiringController::onNewGameStarted) } },
+        { "requestPurchaseEstateAt", EventBus::requestPurchaseEstateAt,
+            { Listener::method(c.purchaseController, &PurchaseController::onRequestPurchaseEstateAt) } },
+        { "dayChange", EventBus::dayChange,
+            { Listener::method(c.estateTaskController, &EstateTaskController::onDayChange) } },
+        { "timeAdvanced", EventBus::timeAdvanced,
+            { Listener::method(c.estateTaskController, &EstateTaskController::onTimeAdvanced) } },
+        { "hiringChanged", EventBus::hiringChanged,
+            { Listener::method(c.estateTaskController, &EstateTaskController::onHiringChanged) } },
+        { "requestMonthlyTaskTotalRefresh", EventBus::requestMonthlyTaskTotalRefresh,
+            { Listener::method(c.estateTaskController, &EstateTaskController::onRequestMonthlyTaskTotalRefresh) } },
+        { "requestHireMaid", EventBus::requestHireMaid,
+            { Listener::method(c.hiringController, &HiringController::onRequestHireMaid) } },
+        { "requestFireMaid", EventBus::requestFireMaid,
+            { Listener::method(c.hiringController, &HiringController::onRequestFireMaid) } },
+        { "monthChange", EventBus::monthChange,
+            { Listener::method(c.hiringController, &HiringController::onMonthChange),
+                Listener::method(c.autoSaveController, &AutoSaveController::onMonthChange) } },
+        { "requestTransferMaidToCurrentEstate", EventBus::requestTransferMaidToCurrentEstate,
+            { Listener::method(c.transferController, &TransferController::onRequestTransferMaidToCurrentEstate) } },
+        { "requestExit", EventBus::requestExit,
+            { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestExit) } },
+        { "requestAssetExportScripts", EventBus::requestAssetExportScripts,
+            { Listener::method(main, &Main::onRequestHairExportScript),
+                Listener::method(main, &Main::onRequestOutfitExportScript) } },
+        { "requestOutputSaveGame", EventBus::requestOutputSaveGame,
+            { Listener::method(main, &Main::onRequestOutputSaveGame) } },
+    };
+    size_t subscriptions = 0;
+    for (const Expected& e : expected) {
+        EXPECT_TRUE(e.signal.listeners() == e.listeners) << e.name;
+        subscriptions += e.listeners.size();
+    }
+    size_t onTheBus = 0;
+    for (Signal* signal : EventBus::all())
+        onTheBus += signal->listenerCount();
+    EXPECT_EQ(onTheBus, subscriptions); // nothing else is subscribed
+}
+
+TEST_F(StartUpTest, SettingsAreReadAtOnceAndSavedGamesASecondLater)
+{
+    storeSettings(true);
+    std::vector<std::pair<std::string, int64_t>> loaded;
+    EventBus::loadGameSettingsComplete.add(
+        Listener([&](const Dynamic&) { loaded.emplace_back("settings", pf::rt::getTimer()); }));
+    EventBus::loadGameDataComplete.add(Listener([&](const Dynamic& saves) {
+        EXPECT_EQ(saves.as<Saves>(), Main::saves);
+        loaded.emplace_back("saves", pf::rt::getTimer());
+    }));
+    ApplicationMain::onLoaded(app.stage());
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0], (std::pair<std::string, int64_t> { "settings", 0 }));
+    EXPECT_TRUE(Main::settings->scaleToFit);
+    EXPECT_DOUBLE_EQ(Main::screenController->get_scale(), 1.0); // zooming to fit from 1:1
+
+    app.step(23); // 958 ms
+    EXPECT_EQ(loaded.size(), 1u);
+    EXPECT_DOUBLE_EQ(Main::screenController->get_scale(), 2.0); // 1920 wide: twice the screen
+    app.step(); // 1000 ms
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[1], (std::pair<std::string, int64_t> { "saves", 1000 }));
+}
+
+TEST_F(StartUpTest, ControlBPrintsTheHairThenTheOutfitScriptAndControlCTheActiveGame)
+{
+    ApplicationMain::onLoaded(app.stage());
+    startUp();
+    // Keys reach the global keys through the shown screen.
+    auto screen = Main::screenController->addScreen(testing::TestScreen::make("intro"));
+    Main::screenController->showNextScreen();
+
+    auto scripts = tracesOf([&] { app.pressKey('B', 0, true); });
+    ASSERT_EQ(scripts.size(), 2u);
+    std::string hair = scripts[0];
+    size_t hairTypes = Main::dbvos->HAIR_TYPE->get_rowList().size();
+    size_t hairColours = Main::dbvos->HAIR_COLOUR->get_rowList().size();
+    EXPECT_EQ(hair.rfind("REM Hair colour variations\n", 0), 0u) << hair;
+    // The trace ends each text with a line feed of its own.
+    EXPECT_EQ(size_t(std::count(hair.begin(), hair.end(), '\n')), 1 + hairTypes * (2 + hairColours) + 1);
+
+    std::string outfit = scripts[1];
+    const std::string outfitStart = "REM Outfit colour variations\n"
+                                    "\n"
+                                    "REM Outfit None colour variations\n"
+                                    "php ./hue.php \"../assets/preprocess/outfit/outfit_orange_underwear.png\" "
+                                    "\"../assets/img/outfit/outfit_blue_underwear.png\" 180 0 -5\n"
+                                    "php ./hue.php \"../assets/preprocess/outfit/outfit_orange_underwear.png\" "
+                                    "\"../assets/img/outfit/outfit_green_underwear.png\" 90 -35 -35\n";
+    const std::string outfitEnd = "php ./hue.php \"../assets/preprocess/outfit/outfit_orange_short.png\" "
+                                  "\"../assets/img/outfit/outfit_purple_short.png\" -120 -20 -35\n\n";
+    EXPECT_EQ(outfit.substr(0, outfitStart.size()), outfitStart);
+    ASSERT_GE(outfit.size(), outfitEnd.size());
+    EXPECT_EQ(outfit.substr(outfit.size() - outfitEnd.size()), outfitEnd);
+    EXPECT_EQ(std::count(outfit.begin(), outfit.end(), '\n'), 1 + 3 * (2 + 5) + 1);
+    EXPECT_NE(outfit.find("\nREM Outfit Long Dress colour variations\n"), std::string::npos);
+
+    EXPECT_TRUE(tracesOf([&] { app.pressKey('B'); }).empty()); // B without Control does nothing
+
+    auto none = tracesOf([&] { app.pressKey('C', 0, true); });
+    EXPECT_EQ(none, (std::vector<std::string> { "No game is being played: there is nothing to print.\n" }));
+    Main::saves->activeGame = std::make_shared<SaveGame>();
+    auto printed = tracesOf([&] { app.pressKey('C', 0, true); });
+    ASSERT_EQ(printed.size(), 1u);
+    const std::string& json = printed[0];
+    EXPECT_EQ(json.rfind("{\"dateCreated\":\"", 0), 0u) << json;
+    EXPECT_NE(json.find(",\"estates\":[],\"gameDate\":\"1:1:1:1:1\",\"hiredMaids\":[],"), std::string::npos) << json;
+    EXPECT_EQ(json.substr(json.size() - 2), "}\n"); // compact: one line
+}
+
+struct ExitCalled {
+    int status;
+};
+
+TEST_F(StartUpTest, TheExitRequestEndsTheProcessWithStatus200)
+{
+    ApplicationMain::onLoaded(app.stage());
+    auto replaced = pf::rt::setExitHandler([](int status) { throw ExitCalled { status }; });
+    auto button = std::make_shared<pf::display::Sprite>();
+    try {
+        EventBus::requestExit.dispatch(button);
+        ADD_FAILURE() << "the exit request must end the process";
+    } catch (const ExitCalled& exit) {
+        EXPECT_EQ(exit.status, 200);
+    }
+    pf::rt::setExitHandler(replaced);
+}
+
+TEST(StartUpFailure, AnErrorEscapingStartUpIsPrintedAndTheProgramFails)
+{
+    ::testing::internal::CaptureStdout();
+    int status = ApplicationMain::main(QUENMOOR_ASSET_DIR,
+        [](const WindowRequest&, const auto&) { throw std::runtime_error("Cannot open the window: no display"); });
+    std::string printed = ::testing::internal::GetCapturedStdout();
+    pf::assets::Assets::setLibrary(nullptr);
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_EQ(printed, "Error : Cannot open the window: no display\n");
+}
+
+} // namespace
+} // namespace maid
