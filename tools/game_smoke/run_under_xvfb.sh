@@ -13,9 +13,15 @@ export XDG_DATA_HOME=$data ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   "$1" > "$2/game_smoke.out" 2>&1 &
   pid=$!
-  sleep 3
-  kill -0 "$pid" || { echo "the game ended early"; cat "$2/game_smoke.out"; exit 1; }
+  # Sanitized builds on a busy machine start slowly: wait for the window, up to 60 seconds.
+  for attempt in $(seq 120); do
+    kill -0 "$pid" || { echo "the game ended early"; cat "$2/game_smoke.out"; exit 1; }
+    xwininfo -root -tree | grep -q "\"Quenmoor\": .* 960x540" && break
+    sleep 0.5
+  done
   xwininfo -root -tree | grep -q "\"Quenmoor\": .* 960x540" || { echo "no 960x540 window named Quenmoor"; exit 1; }
+  sleep 2
+  kill -0 "$pid" || { echo "the game ended early"; cat "$2/game_smoke.out"; exit 1; }
   import -window root "$2/game_smoke.png"
   kill -TERM "$pid"
   wait "$pid" || { echo "the game failed on closing its window"; cat "$2/game_smoke.out"; exit 1; }
