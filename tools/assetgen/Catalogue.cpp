@@ -15,9 +15,9 @@ Catalogue buildCatalogue()
     addPortraits(catalogue);
     addFigureSheets(catalogue);
     std::set<std::string> seen;
-    for (const auto& spec : catalogue) {
-        if (!seen.insert(spec.path).second)
-            throw std::runtime_error("two pictures share the path " + spec.path);
+    for (const auto& picture : catalogue) {
+        if (!seen.insert(picture.path).second)
+            throw std::runtime_error("two pictures share the path " + picture.path);
     }
     return catalogue;
 }

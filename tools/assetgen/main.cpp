@@ -32,17 +32,17 @@ void drawAll(const Catalogue& catalogue, const fs::path& outDir)
     std::string failure;
     auto worker = [&] {
         for (size_t i = next++; i < catalogue.size(); i = next++) {
-            const auto& spec = catalogue[i];
+            const auto& picture = catalogue[i];
             try {
-                fs::path file = outDir / spec.path;
+                fs::path file = outDir / picture.path;
                 fs::create_directories(file.parent_path());
-                Canvas canvas(spec.width, spec.height);
-                spec.paint(canvas);
+                Canvas canvas(picture.width, picture.height);
+                picture.paint(canvas);
                 canvas.savePng(file.string());
             } catch (const std::exception& error) {
                 std::lock_guard lock(failureLock);
                 if (failure.empty())
-                    failure = spec.path + ": " + error.what();
+                    failure = picture.path + ": " + error.what();
             }
         }
     };
@@ -98,8 +98,8 @@ int main(int argc, char** argv)
         Catalogue catalogue = buildCatalogue();
         drawAll(catalogue, outDir);
         std::vector<ManifestEntry> entries;
-        for (const auto& spec : catalogue)
-            entries.push_back({ spec.path, spec.path, "IMAGE" });
+        for (const auto& picture : catalogue)
+            entries.push_back({ picture.path, picture.path, "IMAGE" });
         std::vector<FontSample> samples;
         for (auto& entry : copyFonts(fonts, outDir)) {
             samples.push_back({ entry.id, entry.path });
