@@ -191,6 +191,8 @@ TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStar
                 Listener::method(c.autoSaveController, &AutoSaveController::onMonthChange) } },
         { "requestTransferMaidToCurrentEstate", EventBus::requestTransferMaidToCurrentEstate,
             { Listener::method(c.transferController, &TransferController::onRequestTransferMaidToCurrentEstate) } },
+        { "requestNewGame", EventBus::requestNewGame,
+            { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestNewGame) } },
         { "requestExit", EventBus::requestExit,
             { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestExit) } },
         { "requestAssetExportScripts", EventBus::requestAssetExportScripts,
