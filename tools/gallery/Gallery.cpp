@@ -56,6 +56,8 @@ void Sheet::caption(const std::string& text, double x, double y)
     canvas->addChild(field);
 }
 
+void Sheet::showScreens() { canvas->graphics().clear(); }
+
 bool registerSheet(const std::string& name, SheetBuilder builder)
 {
     sheets().emplace(name, std::move(builder));

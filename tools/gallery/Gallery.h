@@ -27,6 +27,9 @@ public:
     }
     // A small caption centred under (x, y).
     void caption(const std::string& text, double x, double y);
+    // Clears the sheet's backdrop, so that the game's own screens, under it, show: for sheets
+    // that drive the game (through the event bus) to a screen.
+    void showScreens();
 
 private:
     std::vector<std::shared_ptr<void>> m_kept;
