@@ -6,8 +6,8 @@ int main()
 {
     return maid::ApplicationMain::main(
         QUENMOOR_ASSET_DIR, [](const maid::WindowRequest& request, const maid::ApplicationMain::WindowReady& onLoaded) {
-            pf::app::SdlWindow window(
-                { request.title, request.width, request.height, request.frameRate, request.background });
+            pf::app::SdlWindow window({ request.title, request.width, request.height, request.frameRate,
+                request.background, request.fullScreen });
             onLoaded(window.stage());
             window.run();
         });

@@ -17,6 +17,8 @@ struct WindowRequest {
     double frameRate { 24 };
     uint32_t background { 0x000000 };
     std::string title { "Quenmoor" };
+    // Borderless over the whole display; the screens keep their size, centred.
+    bool fullScreen { true };
 };
 
 // The program's entry: names the game to the platform, asks for the window and,

@@ -48,8 +48,8 @@ int main()
 {
     int status = maid::ApplicationMain::main(
         QUENMOOR_ASSET_DIR, [](const maid::WindowRequest& request, const maid::ApplicationMain::WindowReady& onLoaded) {
-            pf::app::SdlWindow window(
-                { request.title, request.width, request.height, request.frameRate, request.background });
+            pf::app::SdlWindow window({ request.title, request.width, request.height, request.frameRate,
+                request.background, request.fullScreen });
             onLoaded(window.stage());
             window.stage()->addChild(exitButton());
             pf::tween::timer(CLICK_AFTER_SECONDS).onComplete([] { pushClick(50, 20); });

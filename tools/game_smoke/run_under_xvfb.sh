@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game on a virtual X display with an empty data folder: it must stay up with its
-# window open until the window is closed (here by the terminate signal, which the window
-# turns into a close), and the exit request must end it with status 200.
+# window over the whole 1280x720 screen until the window is closed (here by the terminate
+# signal, which the window turns into a close), and the exit request must end it with status 200.
 set -euo pipefail
 game=$1
 exit_smoke=$2
@@ -16,10 +16,11 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   # Sanitized builds on a busy machine start slowly: wait for the window, up to 60 seconds.
   for attempt in $(seq 120); do
     kill -0 "$pid" || { echo "the game ended early"; cat "$2/game_smoke.out"; exit 1; }
-    xwininfo -root -tree | grep -q "\"Quenmoor\": .* 960x540" && break
+    xwininfo -root -tree | grep -q "\"Quenmoor\": .* 1280x720+0+0" && break
     sleep 0.5
   done
-  xwininfo -root -tree | grep -q "\"Quenmoor\": .* 960x540" || { echo "no 960x540 window named Quenmoor"; exit 1; }
+  xwininfo -root -tree | grep -q "\"Quenmoor\": .* 1280x720+0+0" \
+    || { echo "no full-screen window named Quenmoor"; xwininfo -root -tree | grep Quenmoor; exit 1; }
   sleep 2
   kill -0 "$pid" || { echo "the game ended early"; cat "$2/game_smoke.out"; exit 1; }
   import -window root "$2/game_smoke.png"

@@ -62,10 +62,10 @@ int keyCodeOf(SDL_Keycode key)
     return 0;
 }
 
-int charCodeOf(SDL_Keycode key, bool shift)
+int charCodeOf(SDL_Keycode key, bool capital)
 {
     if (key >= SDLK_a && key <= SDLK_z)
-        return shift ? 'A' + (key - SDLK_a) : key;
+        return capital ? 'A' + (key - SDLK_a) : key;
     if (key == SDLK_DELETE)
         return 127;
     if ((key >= SDLK_SPACE && key < SDLK_DELETE) || key == SDLK_BACKSPACE || key == SDLK_TAB || key == SDLK_RETURN
@@ -76,6 +76,9 @@ int charCodeOf(SDL_Keycode key, bool shift)
 
 } // namespace
 
-StageKey stageKeyOf(SDL_Keycode key, bool shift) { return { keyCodeOf(key), charCodeOf(key, shift) }; }
+StageKey stageKeyOf(SDL_Keycode key, bool shift, bool capsLock)
+{
+    return { keyCodeOf(key), charCodeOf(key, shift != capsLock) };
+}
 
 } // namespace pf::app

@@ -11,6 +11,7 @@ struct StageKey {
     int charCode = 0;
 };
 
-StageKey stageKeyOf(SDL_Keycode key, bool shift);
+// A letter types its capital with Shift or with Caps Lock, but not with both.
+StageKey stageKeyOf(SDL_Keycode key, bool shift, bool capsLock);
 
 } // namespace pf::app

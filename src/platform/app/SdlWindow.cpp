@@ -9,11 +9,22 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace pf::app {
 namespace {
 
 [[noreturn]] void failWith(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+[[noreturn]] void failWithoutDesktop(const std::string& detail)
+{
+    throw std::runtime_error(
+        "Cannot open the window without a desktop session: an X11 or Wayland display is needed (" + detail + ").");
+}
+
+// Without a display the window system falls back on drivers that show nothing.
+bool showsNothing(std::string_view videoDriver) { return videoDriver == "offscreen" || videoDriver == "dummy"; }
 
 // Frame times are kept in fractions of a millisecond, so that 24 frames a second do not drift.
 double nowMs() { return static_cast<double>(rt::getTimer()); }
@@ -25,11 +36,20 @@ SdlWindow::SdlWindow(const WindowOptions& options)
     , m_host(options.width, options.height, options.frameRate)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        failWith("Cannot start the window system");
-    // A desktop window the player can resize; not fullscreen or borderless (see the stage's
-    // scale-to-fit setting for a larger picture).
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-        options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        failWithoutDesktop(SDL_GetError());
+    if (std::string driver = SDL_GetCurrentVideoDriver(); showsNothing(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        failWithoutDesktop("the window system found only its \"" + driver + "\" video driver");
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    SDL_Rect place { int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height };
+    if (options.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        // Placed over the display as well: without a window manager to honour the full-screen
+        // request the window would keep its asked-for size.
+        SDL_GetDisplayBounds(0, &place);
+    }
+    m_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!m_window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         failWith("Cannot open the window");
@@ -103,7 +123,6 @@ void SdlWindow::run(std::optional<double> seconds)
 
 void SdlWindow::handle(const SDL_Event& event)
 {
-    bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
     switch (event.type) {
     case SDL_QUIT:
         m_open = false;
@@ -124,8 +143,10 @@ void SdlWindow::handle(const SDL_Event& event)
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        StageKey key = stageKeyOf(event.key.keysym.sym, shift);
-        bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+        Uint16 modifiers = event.key.keysym.mod;
+        bool shift = (modifiers & KMOD_SHIFT) != 0;
+        bool ctrl = (modifiers & KMOD_CTRL) != 0;
+        StageKey key = stageKeyOf(event.key.keysym.sym, shift, (modifiers & KMOD_CAPS) != 0);
         if (event.type == SDL_KEYDOWN)
             m_host.keyDown(key.keyCode, key.charCode, ctrl, shift);
         else

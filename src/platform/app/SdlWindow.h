@@ -22,14 +22,17 @@ struct WindowOptions {
     int height = 540;
     double frameRate = 24;
     uint32_t background = 0x000000;
+    // Borderless over the whole display, at the display's size, instead of width by height.
+    bool fullScreen = false;
 };
 
-// The game's real window: a resizable desktop window whose stage is the window's size in
-// pixels, fed the mouse, the keys and typed text, running frames at the frame rate by the
-// clock and drawing only when the display changed since the last picture shown.
+// The game's real window: a resizable desktop window (or the whole display) whose stage is
+// the window's size in pixels, fed the mouse, the keys and typed text, running frames at the
+// frame rate by the clock and drawing only when the display changed since the last picture shown.
 class SdlWindow {
 public:
-    // Throws when the window system cannot give a window.
+    // Throws when the window system cannot give a window, and when there is no desktop session
+    // to show one in: a window nobody can see would leave the program running for ever.
     explicit SdlWindow(const WindowOptions& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

@@ -13,7 +13,9 @@ DisplayObjectContainer::~DisplayObjectContainer()
         child->detach();
 }
 
-void DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& child)
+void DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& child) { addChildAt(child, numChildren()); }
+
+void DisplayObjectContainer::addChildAt(const std::shared_ptr<DisplayObject>& child, int index)
 {
     if (!child)
         throw std::runtime_error("Cannot add a null child.");
@@ -21,21 +23,26 @@ void DisplayObjectContainer::addChild(const std::shared_ptr<DisplayObject>& chil
         || (dynamic_cast<DisplayObjectContainer*>(child.get())
             && static_cast<DisplayObjectContainer*>(child.get())->contains(this)))
         throw std::runtime_error("Cannot add a display object inside itself.");
-    if (DisplayObjectContainer* oldParent = child->parent()) {
+    if (index < 0 || index > numChildren())
+        throw std::runtime_error("Cannot add a child at index " + rt::formatInt(index)
+            + ": the index must lie from 0 to " + rt::formatInt(numChildren()) + ".");
+    auto keep = child; // the old parent's reference may be the last one
+    DisplayObjectContainer* oldParent = child->parent();
+    if (oldParent) {
         auto& siblings = oldParent->m_children;
-        auto found = std::find(siblings.begin(), siblings.end(), child);
-        auto keep = child; // the old parent's reference may be the last one
-        siblings.erase(found);
-        if (oldParent == this) {
-            m_children.push_back(keep);
-            changed();
-            return;
-        }
-        keep->detach();
+        siblings.erase(std::find(siblings.begin(), siblings.end(), keep));
+        if (oldParent != this)
+            keep->detach();
     }
-    m_children.push_back(child);
-    child->attach(this);
-    child->setStage(stage());
+    // A child moved within this container has left a gap: the top index is one lower now.
+    size_t at = std::min(static_cast<size_t>(index), m_children.size());
+    m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(at), keep);
+    if (oldParent == this) {
+        changed();
+        return;
+    }
+    keep->attach(this);
+    keep->setStage(stage());
 }
 
 void DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child)

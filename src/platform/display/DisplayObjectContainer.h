@@ -14,6 +14,9 @@ public:
 
     // Adds on top; a child already held here moves to the top, one held elsewhere moves here.
     void addChild(const std::shared_ptr<DisplayObject>& child);
+    // Adds at depth `index` (0 is the back), moving a child already held here or elsewhere.
+    // Throws for an index outside 0..numChildren().
+    void addChildAt(const std::shared_ptr<DisplayObject>& child, int index);
     // Throws when `child` is not a child of this container.
     void removeChild(const std::shared_ptr<DisplayObject>& child);
     int numChildren() const { return static_cast<int>(m_children.size()); }

@@ -30,8 +30,18 @@ void Stage::resize(int width, int height)
 
 void Stage::setFocus(const std::shared_ptr<TextField>& field)
 {
+    if (m_focus.lock() == field)
+        return;
     m_focus = field;
     changed(); // the caret shows or goes
+}
+
+std::shared_ptr<TextField> Stage::focus() const
+{
+    auto field = m_focus.lock();
+    if (field && (field->stage() != this || field->type() != TextFieldType::Input))
+        return nullptr;
+    return field;
 }
 
 DisplayObject* Stage::objectUnderPoint(Point point)
@@ -79,37 +89,23 @@ void Stage::mouseUp(double x, double y)
         target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK, x, y));
 }
 
-std::shared_ptr<TextField> Stage::focusedInput()
-{
-    auto field = m_focus.lock();
-    if (field && (field->stage() != this || field->type() != TextFieldType::Input))
-        return nullptr;
-    return field;
-}
-
-std::shared_ptr<DisplayObject> Stage::keyTarget()
-{
-    if (auto field = focusedInput())
-        return field;
-    return shared_from_this();
-}
-
 void Stage::keyDown(int keyCode, int charCode, bool ctrl, bool shift)
 {
-    auto target = keyTarget();
-    target->dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_DOWN, keyCode, charCode, ctrl, shift));
-    if (auto field = focusedInput(); field && field == target)
+    if (auto field = focus())
         field->editKey(keyCode);
+    else
+        dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_DOWN, keyCode, charCode, ctrl, shift));
 }
 
 void Stage::keyUp(int keyCode, int charCode, bool ctrl, bool shift)
 {
-    keyTarget()->dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_UP, keyCode, charCode, ctrl, shift));
+    if (!focus())
+        dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_UP, keyCode, charCode, ctrl, shift));
 }
 
 void Stage::textInput(std::string_view text)
 {
-    if (auto field = focusedInput())
+    if (auto field = focus())
         field->typeText(text);
 }
 

@@ -9,8 +9,10 @@ namespace pf::display {
 
 class TextField;
 
-// The root of the display tree, the size of the window. It routes the pointer and the keys
-// to the objects under the pointer and to the focused field. The window system (or the test
+// The root of the display tree, the size of the window. It routes the pointer to the objects
+// under it and the keys to the stage's listeners, or, while an input field has the focus, to
+// that field alone: typing there must not also work the game's keys. A press on an input field
+// focuses it; a press anywhere else gives the keys back. The window system (or the test
 // harness) calls the input operations; a listener's error leaves them and ends that event.
 class Stage : public DisplayObjectContainer {
 public:
@@ -23,7 +25,8 @@ public:
     double frameRate() const { return m_frameRate; }
     double mouseX() const { return m_mouseX; }
     double mouseY() const { return m_mouseY; }
-    std::shared_ptr<TextField> focus() const { return m_focus.lock(); }
+    // The focused input field, while it is an input on this stage; null when the keys go to the stage.
+    std::shared_ptr<TextField> focus() const;
     void setFocus(const std::shared_ptr<TextField>& field);
 
     // The object that takes pointer events at a stage point: the stage itself when nothing else does.
@@ -41,8 +44,6 @@ public:
 
 private:
     std::shared_ptr<DisplayObject> pointerTarget(double x, double y);
-    std::shared_ptr<DisplayObject> keyTarget();
-    std::shared_ptr<TextField> focusedInput();
 
     int m_width = 0;
     int m_height = 0;

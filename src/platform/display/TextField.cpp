@@ -23,8 +23,10 @@ size_t previousBoundary(std::string_view text, size_t index)
 
 size_t nextBoundary(std::string_view text, size_t index)
 {
-    while (index < text.size() && continuationByte(text[++index])) { }
-    return std::min(index, text.size());
+    if (index >= text.size())
+        return text.size();
+    while (++index < text.size() && continuationByte(text[index])) { }
+    return index;
 }
 
 // The typed text without control characters, cut to whole characters within `room`.

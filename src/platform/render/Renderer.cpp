@@ -146,7 +146,7 @@ void Renderer::drawText(cairo_t* context, const TextField& field, double alpha)
     uint64_t revision = field.revision() * 1000003 + assets::FontRegistry::generation();
     m_cache.paint(context, field, revision, field.localBounds(), alpha,
         [this, &field](cairo_t* painter) { m_text.paint(painter, field, 1); });
-    if (m_stage && m_stage->focus().get() == &field && field.type() == TextFieldType::Input)
+    if (m_stage && m_stage->focus().get() == &field)
         m_text.paintCaret(context, field, alpha);
 }
 

@@ -125,11 +125,12 @@ void TextPainter::paint(cairo_t* context, const TextField& field, double alpha)
 void TextPainter::paintCaret(cairo_t* context, const TextField& field, double alpha)
 {
     PangoLayout* layout = layoutFor(field);
-    PangoRectangle position;
-    pango_layout_index_to_pos(layout, static_cast<int>(field.caretIndex()), &position);
+    PangoRectangle position; // the strong cursor: where typed text of the layout's direction goes
+    pango_layout_get_cursor_pos(layout, static_cast<int>(field.caretIndex()), &position, nullptr);
+    // On whole pixels, so that the line is crisp: one column wide, its ends not blurred.
     double x = std::floor(blockLeft(layout, field) + double(position.x) / PANGO_SCALE) + 0.5;
-    double top = TextField::GUTTER + double(position.y) / PANGO_SCALE;
-    double height = std::max(double(position.height) / PANGO_SCALE, field.textFormat().size);
+    double top = std::round(TextField::GUTTER + double(position.y) / PANGO_SCALE);
+    double height = std::round(std::max(double(position.height) / PANGO_SCALE, field.textFormat().size));
     cairo_save(context);
     setSourceColour(context, field.textFormat().color, alpha);
     cairo_set_line_width(context, 1);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace pf::app {
 namespace {
@@ -99,6 +101,24 @@ TEST(HeadlessApp, FindsObjectsAndTypesIntoTheFocusedField)
     EXPECT_TRUE(HeadlessApp::isShown(*name));
     name->setAlpha(0);
     EXPECT_FALSE(HeadlessApp::isShown(*name));
+}
+
+TEST(HeadlessApp, PressKeyDeliversTheKeyDownThenUpAsGiven)
+{
+    HeadlessApp app;
+    std::vector<std::string> heard;
+    for (const char* type : { KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP }) {
+        app.stage()->addEventListener(type, [&](const std::shared_ptr<Event>& event) {
+            auto key = std::dynamic_pointer_cast<KeyboardEvent>(event);
+            heard.push_back(key->type() + " " + std::to_string(key->keyCode()) + " " + std::to_string(key->charCode())
+                + (key->ctrlKey() ? " ctrl" : "") + (key->shiftKey() ? " shift" : ""));
+        });
+    }
+    app.pressKey(86, 'V', false, true);
+    app.pressKey(80, 'p', true);
+    EXPECT_EQ(heard,
+        (std::vector<std::string> {
+            "keyDown 86 86 shift", "keyUp 86 86 shift", "keyDown 80 112 ctrl", "keyUp 80 112 ctrl" }));
 }
 
 TEST(HeadlessApp, RendersTheStageToAPicture)

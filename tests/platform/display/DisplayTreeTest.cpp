@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace pf::display {
 namespace {
 
@@ -85,6 +88,73 @@ TEST(DisplayTree, AddedToStageReachesEveryNewlyConnectedObject)
     EXPECT_THROW(stage->removeChild(parent), std::runtime_error);
     EXPECT_THROW(parent->addChild(parent), std::runtime_error);
     EXPECT_THROW(child->addChild(parent), std::runtime_error);
+}
+
+TEST(DisplayTree, AddChildAtPlacesByDepthAndMovesHeldChildren)
+{
+    struct Case {
+        char name;
+        int index;
+        std::string order; // back to front, after adding `name` at `index` to "abc"
+    };
+    const Case cases[] = {
+        { 'x', 0, "xabc" }, // a new child at the back
+        { 'x', 1, "axbc" },
+        { 'x', 3, "abcx" }, // numChildren: on top
+        { 'c', 0, "cab" }, // a held child moves
+        { 'a', 2, "bca" },
+        { 'a', 3, "bca" }, // numChildren for a held child: on top, as addChild
+        { 'b', 1, "abc" },
+    };
+    for (const auto& c : cases) {
+        auto parent = std::make_shared<Sprite>();
+        std::map<char, std::shared_ptr<Sprite>> byName;
+        std::map<const DisplayObject*, char> nameOf;
+        for (char name : std::string("abcx")) {
+            byName[name] = std::make_shared<Sprite>();
+            nameOf[byName[name].get()] = name;
+        }
+        for (char name : std::string("abc"))
+            parent->addChild(byName[name]);
+        parent->addChildAt(byName[c.name], c.index);
+        std::string order;
+        for (const auto& child : parent->children())
+            order += nameOf[child.get()];
+        EXPECT_EQ(order, c.order) << c.name << " at " << c.index;
+        EXPECT_EQ(byName[c.name]->parent(), parent.get());
+    }
+}
+
+TEST(DisplayTree, AddChildAtTakesAChildFromElsewhereAndRefusesBadIndexes)
+{
+    auto stage = Stage::create(960, 540);
+    auto front = std::make_shared<Sprite>();
+    stage->addChild(front);
+    auto oldParent = std::make_shared<Sprite>();
+    auto child = std::make_shared<Sprite>();
+    oldParent->addChild(child);
+    int arrivals = 0;
+    child->addEventListener(Event::ADDED_TO_STAGE, [&](const std::shared_ptr<Event>&) { ++arrivals; });
+
+    stage->addChildAt(child, 0);
+    EXPECT_EQ(oldParent->numChildren(), 0);
+    EXPECT_EQ(stage->getChildAt(0), child);
+    EXPECT_EQ(stage->getChildAt(1), front);
+    EXPECT_EQ(child->stage(), stage.get());
+    EXPECT_EQ(arrivals, 1);
+
+    for (int index : { -1, 3 }) {
+        try {
+            stage->addChildAt(std::make_shared<Sprite>(), index);
+            ADD_FAILURE() << "index " << index << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                "Cannot add a child at index " + std::to_string(index) + ": the index must lie from 0 to 2.");
+        }
+    }
+    EXPECT_THROW(stage->addChildAt(nullptr, 0), std::runtime_error);
+    EXPECT_THROW(child->addChildAt(stage, 0), std::runtime_error);
+    EXPECT_EQ(stage->numChildren(), 2);
 }
 
 TEST(DisplayTree, ChildrenOutliveTheirParentWithoutDanglingLinks)

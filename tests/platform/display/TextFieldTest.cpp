@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace pf::display {
 namespace {
 
@@ -85,20 +88,114 @@ TEST_F(TextInput, OnlyAFocusedInputFieldTakesTyping)
     EXPECT_EQ(stage->focus(), nullptr); // a dynamic field is never focused
 }
 
-TEST_F(TextInput, KeysGoToTheFocusAndBubbleToTheStage)
+TEST_F(TextInput, MaxCharsCountsWholeLettersOfEveryScript)
 {
-    int stageHeard = 0;
-    int keyCode = 0;
-    stage->addEventListener(KeyboardEvent::KEY_UP, [&](const std::shared_ptr<Event>& event) {
-        ++stageHeard;
-        auto key = std::dynamic_pointer_cast<KeyboardEvent>(event);
-        keyCode = key->keyCode();
-        EXPECT_EQ(key->target(), field.get());
-        EXPECT_TRUE(key->ctrlKey());
-    });
-    stage->keyUp(80, 112, true, false);
-    EXPECT_EQ(stageHeard, 1);
-    EXPECT_EQ(keyCode, 80);
+    struct Case {
+        const char* typed;
+        const char* kept; // the first four letters
+    };
+    const Case cases[] = {
+        { "\u0416\u0451\u043B\u0442\u044B\u0439", "\u0416\u0451\u043B\u0442" }, // two bytes a letter
+        { "\u65E5\u672C\u8A9E\u3067\u3059", "\u65E5\u672C\u8A9E\u3067" }, // three
+        { "\U0001F408\U0001F408\U0001F408\U0001F408\U0001F408", "\U0001F408\U0001F408\U0001F408\U0001F408" }, // four
+        { "a\u00E9\u65E5\U0001F408b", "a\u00E9\u65E5\U0001F408" }, // mixed
+    };
+    field->setMaxChars(4);
+    for (const auto& c : cases) {
+        field->setText("");
+        stage->textInput(c.typed);
+        EXPECT_EQ(field->text(), c.kept) << "typed at once: " << c.typed;
+
+        field->setText("");
+        std::string typed = c.typed;
+        for (size_t at = 0; at < typed.size();) {
+            size_t length = 1;
+            while (at + length < typed.size() && (static_cast<unsigned char>(typed[at + length]) & 0xC0) == 0x80)
+                ++length;
+            stage->textInput(typed.substr(at, length));
+            at += length;
+        }
+        EXPECT_EQ(field->text(), c.kept) << "typed letter by letter: " << c.typed;
+    }
+}
+
+TEST_F(TextInput, EditKeysStepOverWholeLetters)
+{
+    const std::string cat = "\U0001F408";
+    const std::string sun = "\u65E5";
+    stage->textInput("a\u00E9" + sun + cat);
+    struct Step {
+        int key; // 0: type "\u0436" instead of a key
+        const char* text;
+        size_t caret;
+    };
+    const Step steps[] = {
+        { Keyboard::BACKSPACE, "a\u00E9\u65E5", 6 },
+        { Keyboard::LEFT, "a\u00E9\u65E5", 3 },
+        { Keyboard::LEFT, "a\u00E9\u65E5", 1 },
+        { Keyboard::DELETE, "a\u65E5", 1 },
+        { Keyboard::RIGHT, "a\u65E5", 4 },
+        { Keyboard::RIGHT, "a\u65E5", 4 }, // at the end already
+        { 0, "a\u65E5\u0436", 6 },
+        { Keyboard::HOME, "a\u65E5\u0436", 0 },
+        { Keyboard::LEFT, "a\u65E5\u0436", 0 },
+        { Keyboard::DELETE, "\u65E5\u0436", 0 },
+        { Keyboard::END, "\u65E5\u0436", 5 },
+        { Keyboard::DELETE, "\u65E5\u0436", 5 },
+        { Keyboard::BACKSPACE, "\u65E5", 3 },
+    };
+    int step = 0;
+    for (const auto& s : steps) {
+        if (s.key == 0)
+            stage->textInput("\u0436");
+        else
+            stage->keyDown(s.key, 0, false, false);
+        EXPECT_EQ(field->text(), s.text) << "step " << step;
+        EXPECT_EQ(field->caretIndex(), s.caret) << "step " << step;
+        ++step;
+    }
+}
+
+TEST_F(TextInput, KeysGoToTheFocusedFieldAloneAndBackToTheStageAfterAClickElsewhere)
+{
+    std::vector<std::shared_ptr<KeyboardEvent>> heard;
+    for (const char* type : { KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP }) {
+        stage->addEventListener(type, [&](const std::shared_ptr<Event>& event) {
+            heard.push_back(std::dynamic_pointer_cast<KeyboardEvent>(event));
+        });
+    }
+    // Typing V, Escape and Control-P into the field works none of the keys they stand for.
+    for (auto [keyCode, charCode, ctrl] : { std::tuple { 86, 118, false }, { 27, 27, false }, { 80, 112, true } }) {
+        stage->keyDown(keyCode, charCode, ctrl, false);
+        stage->keyUp(keyCode, charCode, ctrl, false);
+    }
+    stage->textInput("v");
+    stage->keyDown(Keyboard::BACKSPACE, 8, false, false);
+    stage->keyUp(Keyboard::BACKSPACE, 8, false, false);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(changes, 2);
+
+    stage->mouseDown(500, 500); // a click elsewhere gives the keys back to the game
+    stage->mouseUp(500, 500);
+    stage->keyUp(86, 'V', true, true);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0]->type(), KeyboardEvent::KEY_UP);
+    EXPECT_EQ(heard[0]->target(), stage.get());
+    EXPECT_EQ(heard[0]->keyCode(), 86);
+    EXPECT_EQ(heard[0]->charCode(), 'V');
+    EXPECT_TRUE(heard[0]->ctrlKey());
+    EXPECT_TRUE(heard[0]->shiftKey());
+
+    // A focused field taken off the stage gives the keys back too.
+    stage->mouseDown(10, 10);
+    EXPECT_EQ(stage->focus(), field);
+    stage->removeChild(field);
+    EXPECT_EQ(stage->focus(), nullptr);
+    stage->keyDown(Keyboard::END, 0, false, false);
+    stage->textInput("x");
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(field->text(), "");
 }
 
 TEST(TextFormatting, TextTakesTheDefaultFormatAndSetTextFormatRestylesIt)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace pf::render {
 namespace {
 
@@ -254,6 +257,89 @@ TEST_F(TextLayout, DrawsInTheTextColourAndRedrawsAfterAChange)
     field->setText("");
     render();
     EXPECT_EQ(inkIn(picture, 0, 100).left, -1);
+}
+
+// The caret: what a render with the field focused adds to one without.
+struct Caret {
+    std::vector<int> columns;
+    std::set<uint32_t> colours; // where it lies on the background
+};
+
+class CaretDrawing : public TextLayout {
+protected:
+    void SetUp() override
+    {
+        TextLayout::SetUp();
+        field->setType(TextFieldType::Input);
+        TextFormat red = field->defaultTextFormat();
+        red.color = 0xFF0000;
+        field->setDefaultTextFormat(red);
+    }
+    Caret caret()
+    {
+        stage->setFocus(nullptr);
+        render();
+        BitmapData unfocused(picture.width(), picture.height(), true, 0);
+        unfocused.copyPixels(picture, picture.rect(), { 0, 0 });
+        stage->setFocus(field);
+        render();
+        Caret found;
+        for (int x = 0; x < picture.width(); ++x) {
+            bool differs = false;
+            for (int y = 0; y < picture.height(); ++y) {
+                if (picture.getPixel(x, y) == unfocused.getPixel(x, y))
+                    continue;
+                differs = true;
+                if (unfocused.getPixel(x, y) == 0xFFFFFF) // off the letters' ink
+                    found.colours.insert(picture.getPixel(x, y));
+            }
+            if (differs)
+                found.columns.push_back(x);
+        }
+        return found;
+    }
+};
+
+TEST_F(CaretDrawing, AThinLineInTheTextColourAtTheCaret)
+{
+    struct Case {
+        TextFormatAlign align;
+        const char* text;
+        int key; // moves the caret from the text's end; 0 for none
+        int minX;
+        int maxX;
+    };
+    const Case cases[] = {
+        { TextFormatAlign::Left, "", 0, 2, 2 }, { TextFormatAlign::Center, "", 0, 99, 101 },
+        { TextFormatAlign::Right, "", 0, 196, 198 }, { TextFormatAlign::Left, "MM", Keyboard::HOME, 2, 2 },
+        { TextFormatAlign::Left, "\u65E5\u65E5", Keyboard::LEFT, 12, 22 }, // after the first of two letters
+    };
+    for (const auto& c : cases) {
+        align(c.align);
+        field->setText(c.text);
+        if (c.key)
+            field->editKey(c.key);
+        Caret found = caret();
+        ASSERT_EQ(found.columns.size(), 1u) << c.text << " " << int(c.align);
+        EXPECT_GE(found.columns[0], c.minX) << c.text << " " << int(c.align);
+        EXPECT_LE(found.columns[0], c.maxX) << c.text << " " << int(c.align);
+        EXPECT_EQ(found.colours, std::set<uint32_t> { 0xFF0000u }) << c.text << " " << int(c.align);
+    }
+}
+
+TEST_F(CaretDrawing, FollowsTheTypingToTheTextsEnd)
+{
+    field->setText("MM");
+    Caret atEnd = caret();
+    ASSERT_EQ(atEnd.columns.size(), 1u);
+    EXPECT_GE(atEnd.columns[0], inkIn(picture, 0, 100).right); // right of the letters
+    field->typeText("M");
+    Caret further = caret();
+    ASSERT_EQ(further.columns.size(), 1u);
+    EXPECT_GT(further.columns[0], atEnd.columns[0] + 5);
+
+    field->setType(TextFieldType::Dynamic); // only an input field shows a caret
+    EXPECT_TRUE(caret().columns.empty());
 }
 
 } // namespace
