@@ -1,0 +1,102 @@
+#include "game/ui/ShieldUI.h"
+
+#include "game/Main.h"
+#include "game/dbvos/AgencyRow.h"
+#include "game/dbvos/AssetRow.h"
+#include "platform/assets/Assets.h"
+#include "platform/tween/Tweener.h"
+
+#include <stdexcept>
+
+namespace maid {
+
+namespace {
+
+std::string emblemPath(const AgencyRow& agency)
+{
+    auto icon = agency.get_icon();
+    if (!icon)
+        throw std::runtime_error("The agency " + agency.name + " has no emblem");
+    return icon->path;
+}
+
+std::string questionMarkPath()
+{
+    auto row = Main::getAsset(ShieldUI::QUESTION_MARK_ASSET);
+    if (!row)
+        throw std::runtime_error(
+            "There is no asset " + std::to_string(ShieldUI::QUESTION_MARK_ASSET) + " for a shield without an agency");
+    return row->path;
+}
+
+} // namespace
+
+ShieldUI::ShieldUI()
+{
+    listen("click", [this] { onMouseClick(); });
+    listen("mouseOver", [this] { onMouseOver(); });
+    listen("mouseOut", [this] { onMouseOut(); });
+    listen("mouseDown", [this] { onMouseDown(); });
+    listen("mouseUp", [this] { onMouseUp(); });
+}
+
+void ShieldUI::disable()
+{
+    BaseUI::disable();
+    pf::tween::apply(artwork, { { "alpha", 1 } });
+    disabledState();
+}
+
+void ShieldUI::enable()
+{
+    BaseUI::enable();
+    pf::tween::apply(artwork, { { "alpha", 1 } });
+}
+
+void ShieldUI::onMouseUp() { overState(); }
+
+void ShieldUI::onMouseDown() { downState(); }
+
+void ShieldUI::onMouseOut() { upState(); }
+
+void ShieldUI::onMouseOver() { overState(); }
+
+void ShieldUI::disabledState() { showFace("disabled"); }
+
+void ShieldUI::downState() { showFace("down"); }
+
+void ShieldUI::overState() { showFace("over"); }
+
+void ShieldUI::upState()
+{
+    if (enabled)
+        showFace("up");
+    else
+        disabledState();
+}
+
+void ShieldUI::onMouseClick() { clicked.dispatch(std::static_pointer_cast<ShieldUI>(shared_from_this())); }
+
+void ShieldUI::setup(std::shared_ptr<AgencyRow> shown)
+{
+    agency = std::move(shown);
+    if (agency) {
+        iconPath = emblemPath(*agency);
+        enabled = true;
+    } else {
+        iconPath = questionMarkPath();
+    }
+    iconBitmap->setBitmapData(pf::assets::Assets::getBitmapData(iconPath));
+    center(*iconBitmap, 0, -EMBLEM_RISE);
+    artwork->addChild(shieldBitmap);
+    artwork->addChild(iconBitmap);
+    upState();
+}
+
+void ShieldUI::showFace(const std::string& state)
+{
+    shieldBitmap->setBitmapData(pf::assets::Assets::getBitmapData("img/button/button_shield_" + state + ".png"));
+    center(*shieldBitmap);
+}
+
+} // namespace maid
