@@ -6,28 +6,12 @@
 #include "platform/assets/Assets.h"
 #include "platform/tween/Tweener.h"
 
-#include <stdexcept>
-
 namespace maid {
 
 namespace {
 
-std::string emblemPath(const AgencyRow& agency)
-{
-    auto icon = agency.get_icon();
-    if (!icon)
-        throw std::runtime_error("The agency " + agency.name + " has no emblem");
-    return icon->path;
-}
-
-std::string questionMarkPath()
-{
-    auto row = Main::getAsset(ShieldUI::QUESTION_MARK_ASSET);
-    if (!row)
-        throw std::runtime_error(
-            "There is no asset " + std::to_string(ShieldUI::QUESTION_MARK_ASSET) + " for a shield without an agency");
-    return row->path;
-}
+// A missing reference reads as the empty "None" picture.
+std::string pathOf(const std::shared_ptr<AssetRow>& picture) { return picture ? picture->path : std::string(); }
 
 } // namespace
 
@@ -81,10 +65,10 @@ void ShieldUI::setup(std::shared_ptr<AgencyRow> shown)
 {
     agency = std::move(shown);
     if (agency) {
-        iconPath = emblemPath(*agency);
+        iconPath = pathOf(agency->get_icon());
         enabled = true;
     } else {
-        iconPath = questionMarkPath();
+        iconPath = pathOf(Main::getAsset(QUESTION_MARK_ASSET));
     }
     iconBitmap->setBitmapData(pf::assets::Assets::getBitmapData(iconPath));
     center(*iconBitmap, 0, -EMBLEM_RISE);
