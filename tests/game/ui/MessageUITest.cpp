@@ -1,0 +1,108 @@
+// The message box: its picture and text centred on the origin, wrapping within the text's box,
+// and clicks falling through to what lies beneath.
+#include "game/ui/MessageUI.h"
+
+#include "game/ui/TableComponentFixture.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/display/Event.h"
+#include "platform/display/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace maid {
+namespace {
+
+using MessageUITest = test::TableComponentFixture;
+
+TEST_F(MessageUITest, TheTextLiesCentredOverTheHalfTransparentPicture)
+{
+    MessageUI message;
+    ASSERT_EQ(message.artwork->numChildren(), 2);
+    EXPECT_EQ(message.artwork->getChildAt(0), message.messageBox);
+    EXPECT_EQ(message.artwork->getChildAt(1), message.messageText);
+
+    auto picture = pf::assets::Assets::getBitmapData(MessageUI::PICTURE);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(message.messageBox->bitmapData(), picture); // the library's one picture
+    EXPECT_EQ(message.messageBox->x(), -std::floor(picture->width() / 2.0 + 0.5));
+    EXPECT_EQ(message.messageBox->y(), -std::floor(picture->height() / 2.0 + 0.5));
+    EXPECT_DOUBLE_EQ(message.messageBox->alpha(), 0.85);
+
+    EXPECT_EQ(message.messageText->x(), -180);
+    EXPECT_EQ(message.messageText->y(), -40);
+    const auto& format = message.messageText->textFormat();
+    EXPECT_EQ(format.font, pf::assets::Assets::getFont("fonts/alegreya-regular.ttf")->fontName());
+    EXPECT_EQ(format.size, 18);
+    EXPECT_EQ(format.color, 0x000000u);
+    EXPECT_EQ(format.align, pf::display::TextFormatAlign::Center);
+    EXPECT_FALSE(format.bold);
+    EXPECT_TRUE(message.messageText->wordWrap());
+}
+
+// The rows and columns of the stage picture on which the text's dark ink lies.
+struct Ink {
+    int top = -1, bottom = -1, left = -1, right = -1;
+};
+
+Ink inkOf(const pf::display::BitmapData& drawn)
+{
+    Ink ink;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            uint32_t pixel = drawn.getPixel32(x, y);
+            if (((pixel >> 16) & 0xFF) > 60 || ((pixel >> 8) & 0xFF) > 60 || (pixel & 0xFF) > 60)
+                continue;
+            ink.top = ink.top < 0 ? y : ink.top;
+            ink.bottom = y;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+        }
+    return ink;
+}
+
+TEST_F(MessageUITest, ALongTextWrapsWithinTheBoxAndALaterTextReplacesIt)
+{
+    auto message = std::make_shared<MessageUI>();
+    message->messageBox->setVisible(false); // the text's ink alone
+    place(message, 480, 270);
+    message->setup("Saved");
+    Ink oneLine = inkOf(app.render(0xFFFFFF));
+
+    message->setup("Could not hire the maid, no free rooms available at the estate.");
+    message->setup("Welcome back master! Your estates, your maids and your money are where you left them.");
+    EXPECT_EQ(message->messageText->text(), "Welcome back master! Your estates, your maids and your money are where you left them.");
+    EXPECT_EQ(message->messageText->width(), 360);
+    EXPECT_EQ(message->messageText->height(), 80);
+
+    Ink wrapped = inkOf(app.render(0xFFFFFF));
+    EXPECT_GE(wrapped.left, 300); // within the 360 pixels from x 300
+    EXPECT_LE(wrapped.right, 660);
+    EXPECT_EQ(wrapped.top, oneLine.top);
+    EXPECT_GT(wrapped.bottom - wrapped.top, 2 * (oneLine.bottom - oneLine.top)); // more than one line
+    EXPECT_LT(wrapped.bottom, 310); // and the field stays 80 high
+}
+
+TEST_F(MessageUITest, AClickOnTheBoxReachesTheControlBeneath)
+{
+    auto control = std::make_shared<pf::display::Sprite>();
+    control->graphics().beginFill(0x336699);
+    control->graphics().drawRect(380, 220, 200, 100);
+    control->graphics().endFill();
+    int clicks = 0;
+    control->addEventListener(pf::display::MouseEvent::CLICK, [&](const auto&) { ++clicks; });
+    app.stage()->addChild(control);
+    auto message = place(std::make_shared<MessageUI>(), 480, 270);
+    message->setup("Saved");
+
+    EXPECT_FALSE(message->artwork->mouseEnabled());
+    EXPECT_FALSE(message->artwork->mouseChildren());
+    app.click(480, 270);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace maid
