@@ -3,6 +3,7 @@
 #include "game/GameControllers.h"
 #include "game/controller/EventBus.h"
 #include "game/controller/KeyController.h"
+#include "game/controller/MessageController.h"
 #include "game/controller/ScreenSwitcher.h"
 #include "game/core/ScreenController.h"
 #include "game/dbvos/DBVOsModel.h"
@@ -12,6 +13,7 @@
 #include "game/provider/EstateProvider.h"
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/MaidProvider.h"
+#include "game/ui/DebugUI.h"
 
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Trace.h"
@@ -114,7 +116,8 @@ void Main::init()
     createControllers();
     setupControllers();
     screenController->updateScreenSize();
-    // The debug overlay is created and set up here once the components exist.
+    debugUI = std::make_shared<DebugUI>(screenController);
+    debugUI->setup();
     subscribeDebugExports();
     gameControllers->startLoading();
 }
@@ -123,7 +126,7 @@ void Main::createControllers()
 {
     keyController = std::make_shared<KeyController>();
     gameControllers = std::make_unique<GameControllers>();
-    // The message controller is created here, after the load controller, once the message queue exists.
+    messageController = std::make_shared<MessageController>();
     screenSwitcher = std::make_shared<ScreenSwitcher>();
 }
 
@@ -133,7 +136,7 @@ void Main::setupControllers()
     keyController->setup(ownStage);
     screenController->setup(ownStage);
     gameControllers->setupStorage();
-    // The message controller is set up here, with the screen controller, once the message queue exists.
+    messageController->setup(screenController);
     gameControllers->setupRules();
     screenSwitcher->setup();
 }

@@ -12,11 +12,13 @@ namespace maid {
 
 class AssetRow;
 class DBVOsModel;
+class DebugUI;
 class EstateProvider;
 class GameControllers;
 class HirelingProvider;
 class KeyController;
 class MaidProvider;
+class MessageController;
 class SaveGame;
 class Saves;
 class ScreenController;
@@ -62,9 +64,11 @@ public:
     void onRequestOutputSaveGame(const Dynamic& payload);
 
     std::shared_ptr<KeyController> keyController;
+    std::shared_ptr<MessageController> messageController;
     // The save, load, active-game, time, purchase, estate-task, hiring, auto-save and transfer controllers.
     std::unique_ptr<GameControllers> gameControllers;
     std::shared_ptr<ScreenSwitcher> screenSwitcher;
+    std::shared_ptr<DebugUI> debugUI;
 
 private:
     void createControllers();

@@ -10,6 +10,7 @@
 #include "game/controller/HiringController.h"
 #include "game/controller/KeyController.h"
 #include "game/controller/LoadController.h"
+#include "game/controller/MessageController.h"
 #include "game/controller/PurchaseController.h"
 #include "game/controller/SaveController.h"
 #include "game/controller/ScreenSwitcher.h"
@@ -24,6 +25,8 @@
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/MaidProvider.h"
 #include "game/screens/TestScreen.h"
+#include "game/ui/DebugUI.h"
+#include "game/ui/MessageUI.h"
 #include "platform/app/HeadlessApp.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/Clock.h"
@@ -82,11 +85,12 @@ protected:
     }
 
     void startUp() { main = std::static_pointer_cast<Main>(app.stage()->getChildAt(0)); }
-    void storeSettings(bool scaleToFit)
+    void storeSettings(bool scaleToFit, bool showDebugInfo = false)
     {
         auto store = pf::store::SharedObject::getLocal("net.vorrelt.games.maid.settings");
         Settings stored;
         stored.scaleToFit = scaleToFit;
+        stored.showDebugInfo = showDebugInfo;
         store->data.asRecord()["settings"] = stored.serialize();
         store->flush();
     }
@@ -147,7 +151,12 @@ TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStar
             { Listener::method(screens, &ScreenController::onRequestScreenColourChange) } },
         { "keyUp", EventBus::keyUp, { Listener::method(screens, &ScreenController::onKeyAction) } },
         { "loadGameSettingsComplete", EventBus::loadGameSettingsComplete,
-            { Listener::method(screens, &ScreenController::onGameSettingsLoaded) } },
+            { Listener::method(screens, &ScreenController::onGameSettingsLoaded),
+                Listener::method(main->debugUI, &DebugUI::onLoadGameSettingsComplete) } },
+        { "loadGameDataComplete", EventBus::loadGameDataComplete,
+            { Listener::method(main->debugUI, &DebugUI::onLoadGameDataComplete) } },
+        { "changeDisplayOfDebugInfo", EventBus::changeDisplayOfDebugInfo,
+            { Listener::method(main->debugUI, &DebugUI::onChangeDisplayOfDebugInfo) } },
         { "changeDisplayScaling", EventBus::changeDisplayScaling,
             { Listener::method(screens, &ScreenController::onChangeDisplayScaling) } },
         { "requestSettingsSave", EventBus::requestSettingsSave,
@@ -160,6 +169,8 @@ TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStar
             { Listener::method(c.saveController, &SaveController::onRequestClearAllSaves) } },
         { "requestLoadSaveGame", EventBus::requestLoadSaveGame,
             { Listener::method(c.loadController, &LoadController::onRequestLoadSaveGame) } },
+        { "requestMessageShow", EventBus::requestMessageShow,
+            { Listener::method(main->messageController, &MessageController::onRequestMessageShow) } },
         { "activeGameChanged", EventBus::activeGameChanged,
             { Listener::method(c.activeGameController, &ActiveGameController::onActiveGameChanged),
                 Listener::method(c.timeController, &TimeController::registerGameDate),
@@ -234,6 +245,31 @@ TEST_F(StartUpTest, SettingsAreReadAtOnceAndSavedGamesASecondLater)
     app.step(); // 1000 ms
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[1], (std::pair<std::string, int64_t> { "saves", 1000 }));
+}
+
+TEST_F(StartUpTest, TheDebugOverlayAndTheNoticesAreLayersOfTheScreensOfStartUp)
+{
+    storeSettings(false, true);
+    ApplicationMain::onLoaded(app.stage());
+    startUp();
+    auto overlay = main->debugUI;
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->screenController, Main::screenController);
+    const auto& layers = Main::screenController->get_zoomContainer()->children();
+    EXPECT_EQ(layers.back(), overlay->artwork); // shown as soon as the settings are read
+
+    EventBus::requestMessageShow.dispatch("Welcome back master!");
+    auto box = main->messageController->get_messageDisplay()->artwork;
+    EXPECT_EQ(layers.back(), box);
+
+    app.step(24); // the saved games are read at 1000 ms
+    EXPECT_EQ(overlay->saves, Main::saves);
+    EXPECT_EQ(overlay->topLeftText->text(), "");
+    app.step(); // the first refresh
+    const std::string& report = overlay->topLeftText->text();
+    EXPECT_EQ(report.rfind("SIZE  1920x1080\nSCALE 1\nFPS   23.1 / 24\nVERSION 0.1.0\n", 0), 0u) << report;
+    EXPECT_NE(report.find("\nKEY WAIT\nSAVE CREATED "), std::string::npos) << report;
+    EXPECT_EQ(layers.back(), overlay->artwork); // back above the notice
 }
 
 TEST_F(StartUpTest, ControlBPrintsTheHairThenTheOutfitScriptAndControlCTheActiveGame)
