@@ -5,6 +5,7 @@
 #include "game/controller/KeyController.h"
 #include "game/controller/MessageController.h"
 #include "game/controller/ScreenSwitcher.h"
+#include "game/core/PathTemplate.h"
 #include "game/core/ScreenController.h"
 #include "game/dbvos/DBVOsModel.h"
 #include "game/model/SaveGame.h"
@@ -49,13 +50,6 @@ std::shared_ptr<AssetRow> Main::getAsset(int32_t id)
 
 namespace {
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 std::string numberText(int32_t value) { return pf::rt::formatInt(value); }
 std::string numberText(double value) { return pf::rt::formatFloat(value); }
 
@@ -68,29 +62,17 @@ std::string colourVariationScript(const std::string& pathTemplate, const DBVOTab
     std::string script = "REM " + word + " colour variations\n";
     for (const auto& typeEntry : types.get_rowList()) {
         const auto& type = static_cast<const TypeRow&>(*typeEntry);
-        std::string source = replaceAll(
-            replaceAll(replaceAll(pathTemplate, "img", "preprocess"), "{type}", type.path), "{colour}", defaultColour);
+        std::string source
+            = PathTemplate::fill(PathTemplate::replaceAll(pathTemplate, "img", "preprocess"), type.path, defaultColour);
         script += "\nREM " + word + " " + type.name + " colour variations\n";
         for (const auto& colourEntry : colours.get_rowList()) {
             const auto& colour = static_cast<const ColourRow&>(*colourEntry);
-            std::string target = replaceAll(replaceAll(pathTemplate, "{type}", type.path), "{colour}", colour.path);
+            std::string target = PathTemplate::fill(pathTemplate, type.path, colour.path);
             script += "php ./hue.php \"../assets/" + source + "\" \"../assets/" + target + "\" "
                 + numberText(colour.hue) + " " + numberText(colour.sat) + " " + numberText(colour.brightness) + "\n";
         }
     }
     return script;
-}
-
-// Rows 0 and 1 of the string constants: the path templates of the hair and outfit pictures.
-constexpr int32_t HAIR_PATH_TEMPLATE = 0;
-constexpr int32_t OUTFIT_PATH_TEMPLATE = 1;
-
-std::string pathTemplate(int32_t id)
-{
-    auto row = Main::dataModel().STRING_CONSTANT->getRowCast(id);
-    if (!row)
-        throw std::runtime_error("There is no picture path template " + std::to_string(id));
-    return row->value;
 }
 
 } // namespace
@@ -153,14 +135,14 @@ void Main::onRequestHairExportScript(const Dynamic&)
 {
     auto& model = dataModel();
     PF_TRACE(colourVariationScript(
-        pathTemplate(HAIR_PATH_TEMPLATE), *model.HAIR_TYPE, *model.HAIR_COLOUR, "Hair", "lightbrown"));
+        PathTemplate::get(PathTemplate::HAIR), *model.HAIR_TYPE, *model.HAIR_COLOUR, "Hair", "lightbrown"));
 }
 
 void Main::onRequestOutfitExportScript(const Dynamic&)
 {
     auto& model = dataModel();
     PF_TRACE(colourVariationScript(
-        pathTemplate(OUTFIT_PATH_TEMPLATE), *model.OUTFIT_TYPE, *model.OUTFIT_COLOUR, "Outfit", "orange"));
+        PathTemplate::get(PathTemplate::OUTFIT), *model.OUTFIT_TYPE, *model.OUTFIT_COLOUR, "Outfit", "orange"));
 }
 
 void Main::onRequestOutputSaveGame(const Dynamic&)
