@@ -11,9 +11,11 @@ pf::rt::Dynamic manifestValue(const std::vector<ManifestEntry>& entries)
 {
     pf::rt::Array items;
     for (const auto& entry : entries) {
-        items.push_back(pf::rt::Instance { "openfl.AssetData",
-            { { "id", entry.id }, { "path", entry.path },
-                { "type", pf::rt::EnumValue { "openfl.AssetType", entry.type, {} } } } });
+        pf::rt::Record fields { { "id", entry.id }, { "path", entry.path },
+            { "type", pf::rt::EnumValue { "openfl.AssetType", entry.type, {} } } };
+        if (entry.sizeScale != 1)
+            fields["sizeScale"] = entry.sizeScale;
+        items.push_back(pf::rt::Instance { "openfl.AssetData", std::move(fields) });
     }
     return items;
 }

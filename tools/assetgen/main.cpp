@@ -1,11 +1,12 @@
 // Draws every picture the game asks for, copies its fonts and writes the asset manifest.
-// Usage: assetgen OUTPUT_DIR [FONT_ID=FONT_FILE ...]
+// Usage: assetgen OUTPUT_DIR [FONT_ID=FONT_FILE[@SIZE_SCALE] ...]
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "Manifest.h"
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -22,7 +23,26 @@ namespace {
 struct FontCopy {
     std::string id;
     fs::path source;
+    double sizeScale = 1; // a stand-in face drawn at this multiple of the size asked
 };
+
+// "ID=FILE" or "ID=FILE@SIZE_SCALE".
+FontCopy fontCopyOf(const std::string& argument)
+{
+    auto equals = argument.find('=');
+    if (equals == std::string::npos)
+        throw std::runtime_error("a font is given as ID=FILE[@SIZE_SCALE], not " + argument);
+    FontCopy font { argument.substr(0, equals), argument.substr(equals + 1) };
+    auto at = argument.rfind('@');
+    if (at != std::string::npos && at > equals) {
+        font.source = argument.substr(equals + 1, at - equals - 1);
+        std::string scale = argument.substr(at + 1);
+        auto [end, error] = std::from_chars(scale.data(), scale.data() + scale.size(), font.sizeScale);
+        if (error != std::errc() || end != scale.data() + scale.size() || !(font.sizeScale > 0))
+            throw std::runtime_error("a font's size scale is a positive number, not " + scale);
+    }
+    return font;
+}
 
 // Draws the pictures on every core; the first failure is kept and reported.
 void drawAll(const Catalogue& catalogue, const fs::path& outDir)
@@ -63,7 +83,7 @@ std::vector<ManifestEntry> copyFonts(const std::vector<FontCopy>& fonts, const f
     for (const auto& font : fonts) {
         fs::path target = fs::path("fonts") / font.source.filename();
         fs::copy_file(font.source, outDir / target, fs::copy_options::overwrite_existing);
-        entries.push_back({ font.id, target.generic_string(), "FONT" });
+        entries.push_back({ font.id, target.generic_string(), "FONT", font.sizeScale });
     }
     return entries;
 }
@@ -81,20 +101,15 @@ void writeFile(const fs::path& file, const std::string& text)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [FONT_ID=FONT_FILE ...]\n");
+        std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [FONT_ID=FONT_FILE[@SIZE_SCALE] ...]\n");
         return 2;
     }
     try {
         auto started = std::chrono::steady_clock::now();
         fs::path outDir = argv[1];
         std::vector<FontCopy> fonts;
-        for (int i = 2; i < argc; ++i) {
-            std::string argument = argv[i];
-            auto equals = argument.find('=');
-            if (equals == std::string::npos)
-                throw std::runtime_error("a font is given as ID=FILE, not " + argument);
-            fonts.push_back({ argument.substr(0, equals), argument.substr(equals + 1) });
-        }
+        for (int i = 2; i < argc; ++i)
+            fonts.push_back(fontCopyOf(argv[i]));
         Catalogue catalogue = buildCatalogue();
         drawAll(catalogue, outDir);
         std::vector<ManifestEntry> entries;

@@ -51,6 +51,7 @@ void AssetLibrary::store(const AssetEntry& entry)
 {
     m_path[entry.id] = entry.path;
     m_type[entry.id] = entry.type;
+    m_sizeScale[entry.id] = entry.sizeScale;
 }
 
 bool AssetLibrary::exists(const std::string& id, std::optional<AssetType> type) const
@@ -90,7 +91,7 @@ std::shared_ptr<Font> AssetLibrary::loadFont(const std::string& id) const
     auto file = fileOf(id);
     if (!file)
         throw std::runtime_error("No usable font file for \"" + id + "\".");
-    return std::make_shared<Font>(FontRegistry::registerFile(file->string()));
+    return std::make_shared<Font>(FontRegistry::registerFile(file->string(), m_sizeScale.at(id)));
 }
 
 } // namespace pf::assets

@@ -12,11 +12,13 @@
 
 namespace pf::assets {
 
-// One manifest entry: the asset's id, the path of its file relative to the asset folder, its kind.
+// One manifest entry: the asset's id, the path of its file relative to the asset folder, its
+// kind, and for a font the scale of the asked size at which its text is drawn.
 struct AssetEntry {
     std::string id;
     std::string path;
     AssetType type = AssetType::BINARY;
+    double sizeScale = 1;
 };
 
 // The packaged assets listed in the manifest of one folder. Files are read anew at every
@@ -47,6 +49,7 @@ private:
     std::filesystem::path m_folder;
     std::map<std::string, std::string, std::less<>> m_path;
     std::map<std::string, AssetType, std::less<>> m_type;
+    std::map<std::string, double, std::less<>> m_sizeScale;
 };
 
 } // namespace pf::assets

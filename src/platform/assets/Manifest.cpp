@@ -3,6 +3,7 @@
 #include "platform/serial/Unserializer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace pf::assets {
@@ -20,6 +21,17 @@ const std::string& textField(const rt::Record& fields, const char* name)
     return found->second.asString();
 }
 
+// A font's optional size scale; 1 when the entry gives none.
+double sizeScaleField(const rt::Record& fields)
+{
+    auto found = fields.find("sizeScale");
+    if (found == fields.end())
+        return 1;
+    if (!found->second.isNumber() || !std::isfinite(found->second.asNumber()) || found->second.asNumber() <= 0)
+        throw std::runtime_error("Manifest entry with a bad size scale: " + found->second.describe());
+    return found->second.asNumber();
+}
+
 AssetEntry entryOf(const rt::Dynamic& item)
 {
     if (!item.isInstance() || item.asInstance().className != ENTRY_CLASS)
@@ -33,7 +45,8 @@ AssetEntry entryOf(const rt::Dynamic& item)
     auto index = std::find(names.begin(), names.end(), type->second.asEnum().constructor) - names.begin();
     if (static_cast<size_t>(index) == names.size())
         throw std::runtime_error("Manifest entry of an unknown kind: " + item.describe());
-    return { textField(fields, "id"), textField(fields, "path"), static_cast<AssetType>(index) };
+    return { textField(fields, "id"), textField(fields, "path"), static_cast<AssetType>(index),
+        sizeScaleField(fields) };
 }
 
 } // namespace
@@ -41,7 +54,7 @@ AssetEntry entryOf(const rt::Dynamic& item)
 void readManifest(std::string_view text, const std::function<void(const AssetEntry&)>& store)
 {
     serial::Resolver resolver;
-    resolver.allowClass(ENTRY_CLASS, { "id", "path", "type" });
+    resolver.allowClass(ENTRY_CLASS, { "id", "path", "type", "sizeScale" });
     resolver.allowEnum(TYPE_ENUM, assetTypeNames());
     serial::Unserializer reader(text, resolver);
     reader.unserializeArray([&store](rt::Dynamic item) { store(entryOf(item)); });

@@ -1,4 +1,5 @@
 #include "platform/assets/Assets.h"
+#include "platform/assets/Manifest.h"
 #include "platform/render/CairoImage.h"
 #include "platform/serial/Serializer.h"
 
@@ -149,6 +150,22 @@ TEST_F(AssetFolder, MissingOrUnsafePicturesGiveNullAndANotice)
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(Assets::getFont("font"), nullptr); // a picture is no font
     EXPECT_NE(::testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(Manifest, AFontMayCarryAPositiveSizeScale)
+{
+    auto font = [](const rt::Dynamic& scale) {
+        rt::Instance scaled = entry("fonts/f.ttf", "fonts/f.ttf", "FONT").asInstance();
+        scaled.fields["sizeScale"] = scale;
+        return serial::Serializer::run(rt::Array { entry("img/a.png", "img/a.png", "IMAGE"), scaled });
+    };
+    std::vector<AssetEntry> read;
+    readManifest(font(0.8), [&read](const AssetEntry& entry) { read.push_back(entry); });
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].sizeScale, 1);
+    EXPECT_EQ(read[1].sizeScale, 0.8);
+    for (const rt::Dynamic& bad : { rt::Dynamic(0), rt::Dynamic(-1.5), rt::Dynamic("large") })
+        EXPECT_THROW(readManifest(font(bad), [](const AssetEntry&) { }), std::runtime_error) << bad.describe();
 }
 
 TEST(PackagedAssets, GeneratedManifestListsUsablePicturesAndFonts)
