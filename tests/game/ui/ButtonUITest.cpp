@@ -273,8 +273,9 @@ TEST_F(ButtonUITest, EveryLabelShowsWholeInItsBox)
                 }
             }
         }
+        // Inside the 36-pixel box with a pixel to spare, below the field's 2-pixel gutter.
         EXPECT_GE(top, 2) << label;
-        EXPECT_LE(bottom, 35 - 1) << label;
+        EXPECT_LE(bottom, ButtonUI::LABEL_HEIGHT - 2) << label;
     }
 }
 
