@@ -2,12 +2,29 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace pf::rt {
 
 namespace {
 
-void reportUncaught(const char* message) noexcept { std::fprintf(stderr, "Uncaught error: %s\n", message); }
+DropObserver& dropObserver()
+{
+    static DropObserver observer;
+    return observer;
+}
+
+void drop(const char* message) noexcept
+{
+    std::fprintf(stderr, "Uncaught error: %s\n", message);
+    if (auto& observer = dropObserver()) {
+        try {
+            observer(message);
+        } catch (...) {
+            std::fprintf(stderr, "The observer of dropped errors failed as well\n");
+        }
+    }
+}
 
 } // namespace
 
@@ -18,10 +35,12 @@ void deliver(const std::function<void()>& handler) noexcept
     try {
         handler();
     } catch (const std::exception& error) {
-        reportUncaught(error.what());
+        drop(error.what());
     } catch (...) {
-        reportUncaught("an error that carries no message");
+        drop("an error that carries no message");
     }
 }
+
+DropObserver setDropObserver(DropObserver observer) { return std::exchange(dropObserver(), std::move(observer)); }
 
 } // namespace pf::rt
