@@ -5,9 +5,23 @@
 #include "game/core/ScreenController.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
+#include "game/screens/ContinueScreen.h"
+#include "game/screens/PauseScreen.h"
 #include "platform/runtime/ProcessExit.h"
 
 namespace maid {
+
+namespace {
+
+template <class T, class... Arguments>
+std::shared_ptr<T> registered(ScreenController& controller, Arguments&&... arguments)
+{
+    auto screen = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+    controller.addScreen(screen);
+    return screen;
+}
+
+} // namespace
 
 void ScreenSwitcher::onRequestExit(const Dynamic&) { pf::rt::exitProcess(EXIT_STATUS); }
 
@@ -15,6 +29,21 @@ void ScreenSwitcher::onRequestNewGame(const Dynamic& payload)
 {
     saves->activeGame = std::make_shared<SaveGame>();
     EventBus::requestSelectCharacterScreen.dispatch(payload);
+}
+
+void ScreenSwitcher::onActiveGameChanged(const Dynamic&)
+{
+    screenController->showScreen(screenContinue);
+    EventBus::requestMessageShow.dispatch("Welcome back master!");
+}
+
+void ScreenSwitcher::onRequestContinueScreen(const Dynamic&) { screenController->showScreen(screenContinue); }
+
+void ScreenSwitcher::onRequestGamePause(const Dynamic&)
+{
+    EventBus::requestFreezeTime.dispatch(shared_from_this());
+    if (screenController->get_activeScreen() != screenPause)
+        screenController->showScreen(screenPause);
 }
 
 void ScreenSwitcher::setup()
@@ -28,7 +57,11 @@ void ScreenSwitcher::setup()
 
 // Registered in this order: title, game menu, load, save, continue hub, character selection,
 // agency selection, hiring, variations, settings, personality, estate, map, maid list.
-void ScreenSwitcher::createScreens() { }
+void ScreenSwitcher::createScreens()
+{
+    screenPause = registered<PauseScreen>(*screenController);
+    screenContinue = registered<ContinueScreen>(*screenController);
+}
 
 // Subscribed in this order: new game, active game changed, then the requests for the title,
 // continue hub, variations, load, save, settings, character selection, agency selection,
@@ -37,6 +70,9 @@ void ScreenSwitcher::subscribe()
 {
     auto self = shared_from_this();
     EventBus::requestNewGame.add(Listener::method(self, &ScreenSwitcher::onRequestNewGame));
+    EventBus::activeGameChanged.add(Listener::method(self, &ScreenSwitcher::onActiveGameChanged));
+    EventBus::requestContinueScreen.add(Listener::method(self, &ScreenSwitcher::onRequestContinueScreen));
+    EventBus::requestGamePause.add(Listener::method(self, &ScreenSwitcher::onRequestGamePause));
     EventBus::requestExit.add(Listener::method(self, &ScreenSwitcher::onRequestExit));
 }
 

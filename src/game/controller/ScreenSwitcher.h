@@ -7,7 +7,9 @@
 
 namespace maid {
 
+class ContinueScreen;
 class HirelingProvider;
+class PauseScreen;
 class Saves;
 class ScreenController;
 
@@ -23,11 +25,18 @@ public:
     void onRequestExit(const Dynamic& payload);
     // A fresh game record replaces the one played until now, then the character is chosen.
     void onRequestNewGame(const Dynamic& payload);
+    // A loaded game begins on the continue hub, with a greeting.
+    void onActiveGameChanged(const Dynamic& game);
+    void onRequestContinueScreen(const Dynamic& payload);
+    // Freezes time on every pause request; shows the game menu unless it is shown already.
+    void onRequestGamePause(const Dynamic& payload);
     void setup();
 
     std::shared_ptr<Saves> saves;
     std::shared_ptr<HirelingProvider> hirelingProvider;
     std::shared_ptr<ScreenController> screenController;
+    std::shared_ptr<PauseScreen> screenPause;
+    std::shared_ptr<ContinueScreen> screenContinue;
 
 private:
     void createScreens();
