@@ -3,10 +3,13 @@
 #include "game/Main.h"
 #include "game/controller/EventBus.h"
 #include "game/core/ScreenController.h"
+#include "game/dbvos/AgencyRow.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/screens/ContinueScreen.h"
+#include "game/screens/HiringScreen.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/ShieldSelectScreen.h"
 #include "platform/runtime/ProcessExit.h"
 
 namespace maid {
@@ -39,6 +42,14 @@ void ScreenSwitcher::onActiveGameChanged(const Dynamic&)
 
 void ScreenSwitcher::onRequestContinueScreen(const Dynamic&) { screenController->showScreen(screenContinue); }
 
+void ScreenSwitcher::onRequestShieldSelectScreen(const Dynamic&) { screenController->showScreen(screenShieldSelect); }
+
+void ScreenSwitcher::onRequestHiringScreen(const Dynamic& agency)
+{
+    screenController->showScreen(screenHiring);
+    screenHiring->assignAgency(agency.as<AgencyRow>());
+}
+
 void ScreenSwitcher::onRequestGamePause(const Dynamic&)
 {
     EventBus::requestFreezeTime.dispatch(shared_from_this());
@@ -61,6 +72,8 @@ void ScreenSwitcher::createScreens()
 {
     screenPause = registered<PauseScreen>(*screenController);
     screenContinue = registered<ContinueScreen>(*screenController);
+    screenShieldSelect = registered<ShieldSelectScreen>(*screenController);
+    screenHiring = registered<HiringScreen>(*screenController, hirelingProvider);
 }
 
 // Subscribed in this order: new game, active game changed, then the requests for the title,
@@ -72,6 +85,8 @@ void ScreenSwitcher::subscribe()
     EventBus::requestNewGame.add(Listener::method(self, &ScreenSwitcher::onRequestNewGame));
     EventBus::activeGameChanged.add(Listener::method(self, &ScreenSwitcher::onActiveGameChanged));
     EventBus::requestContinueScreen.add(Listener::method(self, &ScreenSwitcher::onRequestContinueScreen));
+    EventBus::requestShieldSelectScreen.add(Listener::method(self, &ScreenSwitcher::onRequestShieldSelectScreen));
+    EventBus::requestHiringScreen.add(Listener::method(self, &ScreenSwitcher::onRequestHiringScreen));
     EventBus::requestGamePause.add(Listener::method(self, &ScreenSwitcher::onRequestGamePause));
     EventBus::requestExit.add(Listener::method(self, &ScreenSwitcher::onRequestExit));
 }

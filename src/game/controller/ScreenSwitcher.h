@@ -8,10 +8,12 @@
 namespace maid {
 
 class ContinueScreen;
+class HiringScreen;
 class HirelingProvider;
 class PauseScreen;
 class Saves;
 class ScreenController;
+class ShieldSelectScreen;
 
 // The one place that knows every screen: creates each once at start-up, registers them with
 // the screen controller in their fixed order (which is also the order "next screen" walks),
@@ -28,6 +30,9 @@ public:
     // A loaded game begins on the continue hub, with a greeting.
     void onActiveGameChanged(const Dynamic& game);
     void onRequestContinueScreen(const Dynamic& payload);
+    void onRequestShieldSelectScreen(const Dynamic& payload);
+    // Shows the hiring screen first, then hands it the agency chosen.
+    void onRequestHiringScreen(const Dynamic& agency);
     // Freezes time on every pause request; shows the game menu unless it is shown already.
     void onRequestGamePause(const Dynamic& payload);
     void setup();
@@ -37,6 +42,8 @@ public:
     std::shared_ptr<ScreenController> screenController;
     std::shared_ptr<PauseScreen> screenPause;
     std::shared_ptr<ContinueScreen> screenContinue;
+    std::shared_ptr<ShieldSelectScreen> screenShieldSelect;
+    std::shared_ptr<HiringScreen> screenHiring;
 
 private:
     void createScreens();

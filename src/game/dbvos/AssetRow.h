@@ -17,6 +17,9 @@ public:
     std::string path;
 
     AssetRow& init(int32_t id, std::string name, std::string path);
+
+    // The path of a picture reference; a missing one reads as the empty "None" picture.
+    static std::string pathOf(const std::shared_ptr<AssetRow>& picture) { return picture ? picture->path : ""; }
 };
 
 } // namespace maid
