@@ -1,0 +1,24 @@
+// The hiring screen on the first of the sixteen recruits of "École d'écarlate Rose", for a new
+// game's household at Brides Bay.
+#include "Gallery.h"
+
+#include "game/Main.h"
+#include "game/controller/EventBus.h"
+#include "game/dbvos/DBVOsModel.h"
+#include "game/dbvos/MapLocationRow.h"
+#include "game/model/SaveGame.h"
+#include "game/model/Saves.h"
+#include "game/tables/AgencyTable.h"
+#include "game/tables/MapLocationTable.h"
+
+GALLERY_SHEET("ScreenHiring")
+{
+    using namespace maid;
+    EventBus::requestGamePause.dispatch();
+    EventBus::requestNewGame.dispatch();
+    EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(71));
+    EventBus::newGameStarted.dispatch(Main::saves->activeGame); // the agencies fill their lists
+    EventBus::requestHiringScreen.dispatch(Main::dataModel().AGENCY->getRowCast(0));
+    sheet.showScreens();
+    sheet.app.stepSeconds(1.3);
+}
