@@ -24,7 +24,7 @@
 #include "game/provider/EstateProvider.h"
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/MaidProvider.h"
-#include "game/screens/TestScreen.h"
+#include "game/screens/IntroScreen.h"
 #include "game/ui/DebugUI.h"
 #include "game/ui/MessageUI.h"
 #include "platform/app/HeadlessApp.h"
@@ -131,6 +131,7 @@ TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStar
     ASSERT_EQ(stageChildren.size(), 3u); // Main, then the screen controller's fill and zoom container
     EXPECT_EQ(stageChildren[1], Main::screenController->get_backgroundFill());
     EXPECT_EQ(stageChildren[2], Main::screenController->get_zoomContainer());
+    EXPECT_EQ(Main::screenController->get_activeScreen(), main->screenSwitcher->screenIntro); // with no request
 
     const auto& c = *main->gameControllers;
     auto screens = Main::screenController;
@@ -154,7 +155,8 @@ TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStar
             { Listener::method(screens, &ScreenController::onGameSettingsLoaded),
                 Listener::method(main->debugUI, &DebugUI::onLoadGameSettingsComplete) } },
         { "loadGameDataComplete", EventBus::loadGameDataComplete,
-            { Listener::method(main->debugUI, &DebugUI::onLoadGameDataComplete) } },
+            { Listener::method(main->screenSwitcher->screenIntro, &IntroScreen::onLoadGameDataEvent),
+                Listener::method(main->debugUI, &DebugUI::onLoadGameDataComplete) } },
         { "changeDisplayOfDebugInfo", EventBus::changeDisplayOfDebugInfo,
             { Listener::method(main->debugUI, &DebugUI::onChangeDisplayOfDebugInfo) } },
         { "changeDisplayScaling", EventBus::changeDisplayScaling,
@@ -177,8 +179,12 @@ TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStar
                 Listener::method(asActive(c.estateTaskController), &ActiveGameController::onActiveGameChanged),
                 Listener::method(asActive(c.hiringController), &ActiveGameController::onActiveGameChanged),
                 Listener::method(main->screenSwitcher, &ScreenSwitcher::onActiveGameChanged) } },
+        { "requestIntroScreen", EventBus::requestIntroScreen,
+            { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestIntroScreen) } },
         { "requestContinueScreen", EventBus::requestContinueScreen,
             { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestContinueScreen) } },
+        { "requestSelectCharacterScreen", EventBus::requestSelectCharacterScreen,
+            { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestSelectCharacterScreen) } },
         { "requestShieldSelectScreen", EventBus::requestShieldSelectScreen,
             { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestShieldSelectScreen) } },
         { "requestHiringScreen", EventBus::requestHiringScreen,
@@ -284,10 +290,7 @@ TEST_F(StartUpTest, TheDebugOverlayAndTheNoticesAreLayersOfTheScreensOfStartUp)
 TEST_F(StartUpTest, ControlBPrintsTheHairThenTheOutfitScriptAndControlCTheActiveGame)
 {
     ApplicationMain::onLoaded(app.stage());
-    startUp();
-    // Keys reach the global keys through the shown screen.
-    auto screen = Main::screenController->addScreen(testing::TestScreen::make("intro"));
-    Main::screenController->showNextScreen();
+    startUp(); // keys reach the global keys through the title screen, shown at start-up
 
     auto scripts = tracesOf([&] { app.pressKey('B', 0, true); });
     ASSERT_EQ(scripts.size(), 2u);

@@ -8,7 +8,9 @@
 #include "game/model/Saves.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/HiringScreen.h"
+#include "game/screens/IntroScreen.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/SelectCharacterScreen.h"
 #include "game/screens/ShieldSelectScreen.h"
 #include "platform/runtime/ProcessExit.h"
 
@@ -40,7 +42,14 @@ void ScreenSwitcher::onActiveGameChanged(const Dynamic&)
     EventBus::requestMessageShow.dispatch("Welcome back master!");
 }
 
+void ScreenSwitcher::onRequestIntroScreen(const Dynamic&) { screenController->showScreen(screenIntro); }
+
 void ScreenSwitcher::onRequestContinueScreen(const Dynamic&) { screenController->showScreen(screenContinue); }
+
+void ScreenSwitcher::onRequestSelectCharacterScreen(const Dynamic&)
+{
+    screenController->showScreen(screenSelectCharacter);
+}
 
 void ScreenSwitcher::onRequestShieldSelectScreen(const Dynamic&) { screenController->showScreen(screenShieldSelect); }
 
@@ -63,6 +72,8 @@ void ScreenSwitcher::setup()
     hirelingProvider = Main::hirelingProvider;
     screenController = Main::screenController;
     createScreens();
+    // No screen is shown yet, so this shows the first: the title screen.
+    screenController->showNextScreen();
     subscribe();
 }
 
@@ -70,8 +81,10 @@ void ScreenSwitcher::setup()
 // agency selection, hiring, variations, settings, personality, estate, map, maid list.
 void ScreenSwitcher::createScreens()
 {
+    screenIntro = registered<IntroScreen>(*screenController);
     screenPause = registered<PauseScreen>(*screenController);
     screenContinue = registered<ContinueScreen>(*screenController);
+    screenSelectCharacter = registered<SelectCharacterScreen>(*screenController);
     screenShieldSelect = registered<ShieldSelectScreen>(*screenController);
     screenHiring = registered<HiringScreen>(*screenController, hirelingProvider);
 }
@@ -84,7 +97,9 @@ void ScreenSwitcher::subscribe()
     auto self = shared_from_this();
     EventBus::requestNewGame.add(Listener::method(self, &ScreenSwitcher::onRequestNewGame));
     EventBus::activeGameChanged.add(Listener::method(self, &ScreenSwitcher::onActiveGameChanged));
+    EventBus::requestIntroScreen.add(Listener::method(self, &ScreenSwitcher::onRequestIntroScreen));
     EventBus::requestContinueScreen.add(Listener::method(self, &ScreenSwitcher::onRequestContinueScreen));
+    EventBus::requestSelectCharacterScreen.add(Listener::method(self, &ScreenSwitcher::onRequestSelectCharacterScreen));
     EventBus::requestShieldSelectScreen.add(Listener::method(self, &ScreenSwitcher::onRequestShieldSelectScreen));
     EventBus::requestHiringScreen.add(Listener::method(self, &ScreenSwitcher::onRequestHiringScreen));
     EventBus::requestGamePause.add(Listener::method(self, &ScreenSwitcher::onRequestGamePause));

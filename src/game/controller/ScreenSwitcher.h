@@ -10,9 +10,11 @@ namespace maid {
 class ContinueScreen;
 class HiringScreen;
 class HirelingProvider;
+class IntroScreen;
 class PauseScreen;
 class Saves;
 class ScreenController;
+class SelectCharacterScreen;
 class ShieldSelectScreen;
 
 // The one place that knows every screen: creates each once at start-up, registers them with
@@ -29,7 +31,9 @@ public:
     void onRequestNewGame(const Dynamic& payload);
     // A loaded game begins on the continue hub, with a greeting.
     void onActiveGameChanged(const Dynamic& game);
+    void onRequestIntroScreen(const Dynamic& payload);
     void onRequestContinueScreen(const Dynamic& payload);
+    void onRequestSelectCharacterScreen(const Dynamic& payload);
     void onRequestShieldSelectScreen(const Dynamic& payload);
     // Shows the hiring screen first, then hands it the agency chosen.
     void onRequestHiringScreen(const Dynamic& agency);
@@ -40,8 +44,10 @@ public:
     std::shared_ptr<Saves> saves;
     std::shared_ptr<HirelingProvider> hirelingProvider;
     std::shared_ptr<ScreenController> screenController;
+    std::shared_ptr<IntroScreen> screenIntro;
     std::shared_ptr<PauseScreen> screenPause;
     std::shared_ptr<ContinueScreen> screenContinue;
+    std::shared_ptr<SelectCharacterScreen> screenSelectCharacter;
     std::shared_ptr<ShieldSelectScreen> screenShieldSelect;
     std::shared_ptr<HiringScreen> screenHiring;
 

@@ -29,12 +29,17 @@ protected:
 
     void SetUp() override
     {
+        startGame();
+        app.stepSeconds(SAVED_GAMES_READ_SECONDS);
+    }
+    // Starts the game as the program does; the clock stands at start-up, the saved games unread.
+    void startGame()
+    {
         EventBus::removeAllListeners();
         pf::assets::Assets::setLibrary(
             std::make_shared<pf::assets::AssetLibrary>(maid::testing::packagedAssets().folder()));
         ApplicationMain::onLoaded(app.stage());
         main = std::static_pointer_cast<Main>(app.stage()->getChildAt(0));
-        app.stepSeconds(SAVED_GAMES_READ_SECONDS);
     }
     void TearDown() override
     {
@@ -55,9 +60,11 @@ protected:
         return field;
     }
     // Clicks in the middle of the shown text (a button's label, say) and lets a button's
-    // delayed activation run.
+    // delayed activation run. A screen shown just now is clicked one frame into its fade-in.
     void clickText(std::string_view text)
     {
+        if (auto field = app.findText(text); field && !pf::app::HeadlessApp::isShown(*field))
+            app.step();
         app.clickOn(*shownText(text));
         app.stepSeconds(0.15);
     }
