@@ -221,6 +221,8 @@ TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStar
             { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestNewGame) } },
         { "requestExit", EventBus::requestExit,
             { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestExit) } },
+        { "requestEstateScreen", EventBus::requestEstateScreen,
+            { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestEstateScreen) } },
         { "requestAssetExportScripts", EventBus::requestAssetExportScripts,
             { Listener::method(main, &Main::onRequestHairExportScript),
                 Listener::method(main, &Main::onRequestOutfitExportScript) } },

@@ -4,9 +4,11 @@
 #include "game/controller/EventBus.h"
 #include "game/core/ScreenController.h"
 #include "game/dbvos/AgencyRow.h"
+#include "game/model/Estate.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/screens/ContinueScreen.h"
+#include "game/screens/EstateScreen.h"
 #include "game/screens/HiringScreen.h"
 #include "game/screens/IntroScreen.h"
 #include "game/screens/PauseScreen.h"
@@ -66,6 +68,12 @@ void ScreenSwitcher::onRequestGamePause(const Dynamic&)
         screenController->showScreen(screenPause);
 }
 
+void ScreenSwitcher::onRequestEstateScreen(const Dynamic& payload)
+{
+    screenController->showScreen(screenEstate);
+    screenEstate->showEstate(payload.as<Estate>());
+}
+
 void ScreenSwitcher::setup()
 {
     saves = Main::saves;
@@ -87,6 +95,7 @@ void ScreenSwitcher::createScreens()
     screenSelectCharacter = registered<SelectCharacterScreen>(*screenController);
     screenShieldSelect = registered<ShieldSelectScreen>(*screenController);
     screenHiring = registered<HiringScreen>(*screenController, hirelingProvider);
+    screenEstate = registered<EstateScreen>(*screenController);
 }
 
 // Subscribed in this order: new game, active game changed, then the requests for the title,
@@ -104,6 +113,7 @@ void ScreenSwitcher::subscribe()
     EventBus::requestHiringScreen.add(Listener::method(self, &ScreenSwitcher::onRequestHiringScreen));
     EventBus::requestGamePause.add(Listener::method(self, &ScreenSwitcher::onRequestGamePause));
     EventBus::requestExit.add(Listener::method(self, &ScreenSwitcher::onRequestExit));
+    EventBus::requestEstateScreen.add(Listener::method(self, &ScreenSwitcher::onRequestEstateScreen));
 }
 
 } // namespace maid

@@ -8,6 +8,7 @@
 namespace maid {
 
 class ContinueScreen;
+class EstateScreen;
 class HiringScreen;
 class HirelingProvider;
 class IntroScreen;
@@ -39,6 +40,8 @@ public:
     void onRequestHiringScreen(const Dynamic& agency);
     // Freezes time on every pause request; shows the game menu unless it is shown already.
     void onRequestGamePause(const Dynamic& payload);
+    // Shows the estate screen first, then tells it the estate (none unless the payload is one).
+    void onRequestEstateScreen(const Dynamic& payload);
     void setup();
 
     std::shared_ptr<Saves> saves;
@@ -50,6 +53,7 @@ public:
     std::shared_ptr<SelectCharacterScreen> screenSelectCharacter;
     std::shared_ptr<ShieldSelectScreen> screenShieldSelect;
     std::shared_ptr<HiringScreen> screenHiring;
+    std::shared_ptr<EstateScreen> screenEstate;
 
 private:
     void createScreens();
