@@ -176,6 +176,9 @@ TEST_F(MenuScreensTest, TheHubsButtonsSendTheCurrentEstateTheWorldMapAndThePause
     auto game = startGameWithEstates({ 71, 72 });
     game->currentEstate = game->estates[1];
     request(EventBus::requestContinueScreen);
+    // Only what the buttons send is looked at: the screens they lead to stay closed.
+    EventBus::requestEstateScreen.removeAll();
+    EventBus::requestMapScreen.removeAll();
     Recorder estate(EventBus::requestEstateScreen), map(EventBus::requestMapScreen);
     clickText("Manage Estates");
     clickText("World Map");
