@@ -71,8 +71,6 @@ std::shared_ptr<ButtonUI> estateStepButton(const std::string& label, ActionButto
 
 } // namespace
 
-EstateScreen::EstateScreen() = default;
-
 std::shared_ptr<EstateScreen> EstateScreen::self()
 {
     return std::static_pointer_cast<EstateScreen>(shared_from_this());

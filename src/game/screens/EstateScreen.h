@@ -37,8 +37,6 @@ public:
     static constexpr double MAID_SPACING = 60;
     static constexpr double MAID_ROW_Y = HEIGHT - 50;
 
-    EstateScreen();
-
     void show() override;
     void setup() override;
     void hidden() override;
