@@ -223,6 +223,8 @@ TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStar
             { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestExit) } },
         { "requestEstateScreen", EventBus::requestEstateScreen,
             { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestEstateScreen) } },
+        { "requestMapScreen", EventBus::requestMapScreen,
+            { Listener::method(main->screenSwitcher, &ScreenSwitcher::onRequestMapScreen) } },
         { "requestAssetExportScripts", EventBus::requestAssetExportScripts,
             { Listener::method(main, &Main::onRequestHairExportScript),
                 Listener::method(main, &Main::onRequestOutfitExportScript) } },

@@ -4,6 +4,7 @@
 #include "game/controller/EventBus.h"
 #include "game/core/ScreenController.h"
 #include "game/dbvos/AgencyRow.h"
+#include "game/dbvos/MapRow.h"
 #include "game/model/Estate.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
@@ -11,6 +12,7 @@
 #include "game/screens/EstateScreen.h"
 #include "game/screens/HiringScreen.h"
 #include "game/screens/IntroScreen.h"
+#include "game/screens/MapScreen.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/SelectCharacterScreen.h"
 #include "game/screens/ShieldSelectScreen.h"
@@ -74,6 +76,12 @@ void ScreenSwitcher::onRequestEstateScreen(const Dynamic& payload)
     screenEstate->showEstate(payload.as<Estate>());
 }
 
+void ScreenSwitcher::onRequestMapScreen(const Dynamic& payload)
+{
+    screenController->showScreen(screenMaps);
+    screenMaps->showMap(payload.as<MapRow>());
+}
+
 void ScreenSwitcher::setup()
 {
     saves = Main::saves;
@@ -96,6 +104,7 @@ void ScreenSwitcher::createScreens()
     screenShieldSelect = registered<ShieldSelectScreen>(*screenController);
     screenHiring = registered<HiringScreen>(*screenController, hirelingProvider);
     screenEstate = registered<EstateScreen>(*screenController);
+    screenMaps = registered<MapScreen>(*screenController);
 }
 
 // Subscribed in this order: new game, active game changed, then the requests for the title,
@@ -114,6 +123,7 @@ void ScreenSwitcher::subscribe()
     EventBus::requestGamePause.add(Listener::method(self, &ScreenSwitcher::onRequestGamePause));
     EventBus::requestExit.add(Listener::method(self, &ScreenSwitcher::onRequestExit));
     EventBus::requestEstateScreen.add(Listener::method(self, &ScreenSwitcher::onRequestEstateScreen));
+    EventBus::requestMapScreen.add(Listener::method(self, &ScreenSwitcher::onRequestMapScreen));
 }
 
 } // namespace maid

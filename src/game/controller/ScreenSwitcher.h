@@ -12,6 +12,7 @@ class EstateScreen;
 class HiringScreen;
 class HirelingProvider;
 class IntroScreen;
+class MapScreen;
 class PauseScreen;
 class Saves;
 class ScreenController;
@@ -42,6 +43,8 @@ public:
     void onRequestGamePause(const Dynamic& payload);
     // Shows the estate screen first, then tells it the estate (none unless the payload is one).
     void onRequestEstateScreen(const Dynamic& payload);
+    // Shows the map screen first, then tells it the map (none unless the payload is one).
+    void onRequestMapScreen(const Dynamic& payload);
     void setup();
 
     std::shared_ptr<Saves> saves;
@@ -54,6 +57,7 @@ public:
     std::shared_ptr<ShieldSelectScreen> screenShieldSelect;
     std::shared_ptr<HiringScreen> screenHiring;
     std::shared_ptr<EstateScreen> screenEstate;
+    std::shared_ptr<MapScreen> screenMaps;
 
 private:
     void createScreens();
