@@ -6,17 +6,22 @@
 #include "game/dbvos/AgencyRow.h"
 #include "game/dbvos/MapRow.h"
 #include "game/model/Estate.h"
+#include "game/model/Maid.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/EstateScreen.h"
 #include "game/screens/HiringScreen.h"
 #include "game/screens/IntroScreen.h"
+#include "game/screens/MaidListScreen.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/PersonalityScreen.h"
 #include "game/screens/SelectCharacterScreen.h"
 #include "game/screens/ShieldSelectScreen.h"
 #include "platform/runtime/ProcessExit.h"
+
+#include <stdexcept>
 
 namespace maid {
 
@@ -70,6 +75,14 @@ void ScreenSwitcher::onRequestGamePause(const Dynamic&)
         screenController->showScreen(screenPause);
 }
 
+void ScreenSwitcher::onRequestPersonalityScreen(const Dynamic& maid)
+{
+    if (!saves->activeGame)
+        throw std::runtime_error("Cannot show a maid's page, no active game has been set.");
+    saves->activeGame->currentMaid = maid.as<Maid>();
+    screenController->showScreen(screenPersonality);
+}
+
 void ScreenSwitcher::onRequestEstateScreen(const Dynamic& payload)
 {
     screenController->showScreen(screenEstate);
@@ -81,6 +94,7 @@ void ScreenSwitcher::onRequestMapScreen(const Dynamic& payload)
     screenController->showScreen(screenMaps);
     screenMaps->showMap(payload.as<MapRow>());
 }
+void ScreenSwitcher::onRequestMaidListScreen(const Dynamic&) { screenController->showScreen(screenMaidList); }
 
 void ScreenSwitcher::setup()
 {
@@ -103,8 +117,10 @@ void ScreenSwitcher::createScreens()
     screenSelectCharacter = registered<SelectCharacterScreen>(*screenController);
     screenShieldSelect = registered<ShieldSelectScreen>(*screenController);
     screenHiring = registered<HiringScreen>(*screenController, hirelingProvider);
+    screenPersonality = registered<PersonalityScreen>(*screenController);
     screenEstate = registered<EstateScreen>(*screenController);
     screenMaps = registered<MapScreen>(*screenController);
+    screenMaidList = registered<MaidListScreen>(*screenController);
 }
 
 // Subscribed in this order: new game, active game changed, then the requests for the title,
@@ -122,8 +138,10 @@ void ScreenSwitcher::subscribe()
     EventBus::requestHiringScreen.add(Listener::method(self, &ScreenSwitcher::onRequestHiringScreen));
     EventBus::requestGamePause.add(Listener::method(self, &ScreenSwitcher::onRequestGamePause));
     EventBus::requestExit.add(Listener::method(self, &ScreenSwitcher::onRequestExit));
+    EventBus::requestPersonalityScreen.add(Listener::method(self, &ScreenSwitcher::onRequestPersonalityScreen));
     EventBus::requestEstateScreen.add(Listener::method(self, &ScreenSwitcher::onRequestEstateScreen));
     EventBus::requestMapScreen.add(Listener::method(self, &ScreenSwitcher::onRequestMapScreen));
+    EventBus::requestMaidListScreen.add(Listener::method(self, &ScreenSwitcher::onRequestMaidListScreen));
 }
 
 } // namespace maid

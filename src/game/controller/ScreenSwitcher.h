@@ -12,8 +12,10 @@ class EstateScreen;
 class HiringScreen;
 class HirelingProvider;
 class IntroScreen;
+class MaidListScreen;
 class MapScreen;
 class PauseScreen;
+class PersonalityScreen;
 class Saves;
 class ScreenController;
 class SelectCharacterScreen;
@@ -41,10 +43,13 @@ public:
     void onRequestHiringScreen(const Dynamic& agency);
     // Freezes time on every pause request; shows the game menu unless it is shown already.
     void onRequestGamePause(const Dynamic& payload);
+    // The maid becomes the game's current maid before her page is shown, which opens on her.
+    void onRequestPersonalityScreen(const Dynamic& maid);
     // Shows the estate screen first, then tells it the estate (none unless the payload is one).
     void onRequestEstateScreen(const Dynamic& payload);
     // Shows the map screen first, then tells it the map (none unless the payload is one).
     void onRequestMapScreen(const Dynamic& payload);
+    void onRequestMaidListScreen(const Dynamic& payload);
     void setup();
 
     std::shared_ptr<Saves> saves;
@@ -56,8 +61,10 @@ public:
     std::shared_ptr<SelectCharacterScreen> screenSelectCharacter;
     std::shared_ptr<ShieldSelectScreen> screenShieldSelect;
     std::shared_ptr<HiringScreen> screenHiring;
+    std::shared_ptr<PersonalityScreen> screenPersonality;
     std::shared_ptr<EstateScreen> screenEstate;
     std::shared_ptr<MapScreen> screenMaps;
+    std::shared_ptr<MaidListScreen> screenMaidList;
 
 private:
     void createScreens();
