@@ -1,0 +1,332 @@
+// The hiring screen through the real start-up: the page and where it stands, paging round an
+// agency's recruits, hiring the recruit shown (the requests in their order, the recruit taken
+// off the agency's own list) or being refused for want of a room, the page without recruits,
+// the estate's statistics and the way back.
+#include "game/screens/HiringScreen.h"
+
+#include "game/controller/ScreenSwitcher.h"
+#include "game/dbvos/AgencyRow.h"
+#include "game/dbvos/AssetRow.h"
+#include "game/dbvos/DBVOsModel.h"
+#include "game/dbvos/MapLocationRow.h"
+#include "game/model/Estate.h"
+#include "game/model/Maid.h"
+#include "game/model/SaveGame.h"
+#include "game/model/Saves.h"
+#include "game/provider/HirelingProvider.h"
+#include "game/provider/OutfitProvider.h"
+#include "game/screens/EstateScreen.h"
+#include "game/screens/PauseScreen.h"
+#include "game/screens/RequestLog.h"
+#include "game/screens/ShieldSelectScreen.h"
+#include "game/support/GameFixture.h"
+#include "game/ui/ButtonUI.h"
+#include "game/ui/CoreStatsUI.h"
+#include "game/ui/HeartUI.h"
+#include "game/ui/IconButtonUI.h"
+#include "game/ui/MaidUI.h"
+#include "game/ui/SkillIconsUI.h"
+#include "game/ui/SliderUI.h"
+#include "game/ui/TextUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace maid::test {
+namespace {
+
+constexpr int32_t BRIDES_BAY = 71; // a household of four rooms
+constexpr int KEY_ESCAPE = 27;
+
+double roundHalfUp(double value) { return std::floor(value + 0.5); }
+
+class HiringScreenTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        screen = main->screenSwitcher->screenHiring;
+        agency = Main::dataModel().AGENCY->getRowCast(0);
+    }
+
+    // A new game owning the household at Brides Bay, every agency offering sixteen recruits.
+    std::shared_ptr<SaveGame> newGame()
+    {
+        EventBus::requestNewGame.dispatch();
+        auto game = Main::saves->activeGame;
+        EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(BRIDES_BAY));
+        EventBus::newGameStarted.dispatch(game);
+        return game;
+    }
+    // As the agency screen's arrow asks for it.
+    HiringScreen::RecruitList& openAgency()
+    {
+        EventBus::requestHiringScreen.dispatch(agency);
+        return *Main::hirelingProvider->getRecruits(agency);
+    }
+    void watchHiring()
+    {
+        for (auto [name, signal] : { std::pair { "requestHireMaid", &EventBus::requestHireMaid },
+                 std::pair { "requestAutoSave", &EventBus::requestAutoSave },
+                 std::pair { "requestMessageShow", &EventBus::requestMessageShow },
+                 std::pair { "requestEstateScreen", &EventBus::requestEstateScreen },
+                 std::pair { "hiringChanged", &EventBus::hiringChanged },
+                 std::pair { "maidHired", &EventBus::maidHired } })
+            log.watch(name, *signal);
+    }
+    void click(const BaseUI& control)
+    {
+        app.clickOn(*control.artwork);
+        app.stepSeconds(0.15); // a button acts 0.1 s after the press
+    }
+    void previous() { click(*screen->previousButton); }
+    void next() { click(*screen->nextButton); }
+    void hire() { click(*screen->hireButton); }
+    std::string position() const { return screen->textHired->getText(); }
+    static bool visible(const BaseUI& control) { return control.artwork->visible(); }
+
+    std::shared_ptr<HiringScreen> screen;
+    std::shared_ptr<AgencyRow> agency;
+    RequestLog log;
+};
+
+TEST_F(HiringScreenTest, ThePageStandsInItsPlacesAndShowsTheRecruitOfTheAgency)
+{
+    newGame();
+    auto& recruits = openAgency();
+    ASSERT_EQ(shownScreen(), screen);
+    ASSERT_EQ(screen->recruitmentList.get(), &recruits); // the provider's own list, not a copy
+
+    const auto& children = screen->artwork->children();
+    const std::shared_ptr<pf::display::DisplayObject> order[] = { screen->background, screen->backButton->artwork,
+        screen->previousButton->artwork, screen->nextButton->artwork, screen->hireButton->artwork,
+        screen->avatar->artwork, screen->warmthSlider->artwork, screen->efficiencySlider->artwork,
+        screen->imageAgencyIcon, screen->textAgencyName->artwork, screen->textHired->artwork, screen->textName->artwork,
+        screen->textSalary->artwork, screen->textAge->artwork, screen->textSkills->artwork,
+        screen->textPersonality->artwork, screen->skillIcons->artwork, screen->coreStats->artwork,
+        screen->heart->artwork };
+    ASSERT_EQ(children.size(), std::size(order));
+    for (size_t i = 0; i < std::size(order); ++i)
+        EXPECT_EQ(children[i], order[i]) << i;
+
+    const auto& back = *screen->backButton->artwork;
+    const struct {
+        const char* name;
+        const pf::display::DisplayObject& artwork;
+        double x, y;
+    } placed[] = {
+        { "back", back, roundHalfUp(back.width() / 2 + 20), roundHalfUp(540 - back.height() / 2 - 20) },
+        { "previous", *screen->previousButton->artwork, 425, 415 },
+        { "next", *screen->nextButton->artwork, 585, 415 },
+        { "hire", *screen->hireButton->artwork, 790, 415 },
+        { "figure", *screen->avatar->artwork, 145, 170 },
+        { "warmth", *screen->warmthSlider->artwork, 795, 230 },
+        { "efficiency", *screen->efficiencySlider->artwork, 795, 280 },
+        { "agency name", *screen->textAgencyName->artwork, 265, 55 },
+        { "position", *screen->textHired->artwork, 70, 345 },
+        { "name", *screen->textName->artwork, 280, 140 },
+        { "salary", *screen->textSalary->artwork, 240, 202 },
+        { "age", *screen->textAge->artwork, 576, 202 },
+        { "skills", *screen->textSkills->artwork, 446, 243 },
+        { "personality", *screen->textPersonality->artwork, 240, 319 },
+        { "skill circles", *screen->skillIcons->artwork, 240, 243 },
+        { "statistics", *screen->coreStats->artwork, 650, 30 },
+        { "heart", *screen->heart->artwork, 221, 170 },
+    };
+    for (const auto& [name, artwork, x, y] : placed) {
+        EXPECT_EQ(artwork.x(), x) << name;
+        EXPECT_EQ(artwork.y(), y) << name;
+    }
+    for (const auto& button : { screen->previousButton, screen->nextButton, screen->hireButton })
+        EXPECT_TRUE(button->isShort);
+    // The shield keeps the corner of the first picture, centred on (224, 82).
+    auto rose = pf::assets::Assets::getBitmapData("img/icon/shield_icon_rose.png");
+    EXPECT_EQ(screen->imageAgencyIcon->x(), 224 - roundHalfUp(rose->width() / 2.0));
+    EXPECT_EQ(screen->imageAgencyIcon->y(), 82 - roundHalfUp(rose->height() / 2.0));
+    EXPECT_EQ(screen->backgroundColor, 0x207EFF);
+
+    auto maid = recruits.at(0);
+    EXPECT_EQ(screen->maid, maid);
+    EXPECT_EQ(screen->avatar->model, maid);
+    EXPECT_TRUE(maid->outfitType && maid->hairColour); // dressed from her name
+    EXPECT_EQ(screen->imageAgencyIcon->bitmapData(), pf::assets::Assets::getBitmapData(agency->get_icon()->path));
+    EXPECT_EQ(screen->textAgencyName->getText(), agency->name);
+    EXPECT_EQ(position(), "Resumé\n#1 of 16");
+    EXPECT_EQ(screen->textName->getText(), maid->name);
+    EXPECT_EQ(screen->textAge->getText(), maid->describeAge());
+    EXPECT_EQ(screen->textSkills->getText(), maid->describeSkills());
+    EXPECT_EQ(screen->textSalary->getText(), maid->describeSalary());
+    EXPECT_EQ(screen->textPersonality->getText(), maid->describePersonality() + ". " + maid->describeWorkEthic());
+    EXPECT_EQ(screen->skillIcons->icons.size(), maid->skills.size());
+    EXPECT_EQ(screen->avatar->artwork->alpha(), 0); // fading in over a second
+    app.stepSeconds(1.2);
+    EXPECT_EQ(screen->avatar->artwork->alpha(), 1);
+}
+
+TEST_F(HiringScreenTest, PreviousAndNextPageRoundTheSixteenRecruits)
+{
+    newGame();
+    auto& recruits = openAgency();
+    ASSERT_EQ(recruits.size(), 16u);
+    EXPECT_TRUE(visible(*screen->previousButton) && visible(*screen->nextButton) && visible(*screen->hireButton));
+
+    const struct {
+        bool forward;
+        const char* position;
+        size_t recruit;
+    } pages[] = { { false, "Resumé\n#16 of 16", 15 }, { true, "Resumé\n#1 of 16", 0 }, { true, "Resumé\n#2 of 16", 1 },
+        { false, "Resumé\n#1 of 16", 0 } };
+    for (const auto& page : pages) {
+        if (page.forward)
+            next();
+        else
+            previous();
+        EXPECT_EQ(position(), page.position);
+        EXPECT_EQ(screen->maid, recruits[page.recruit]) << page.position;
+        EXPECT_EQ(screen->textName->getText(), recruits[page.recruit]->name) << page.position;
+    }
+}
+
+TEST_F(HiringScreenTest, HireAsksForTheRecruitShownAndTakesHerOffTheAgencysList)
+{
+    auto game = newGame();
+    auto& recruits = openAgency();
+    next();
+    next();
+    auto third = recruits[2];
+    auto fourth = recruits[3];
+    watchHiring();
+    hire();
+
+    // A request answered inside another is recorded before the one that caused it.
+    EXPECT_EQ(log.signals(),
+        (std::vector<std::string> { "requestAutoSave", "requestMessageShow", "requestEstateScreen", "hiringChanged",
+            "maidHired", "requestHireMaid" }));
+    EXPECT_EQ(log.messages(), std::vector<std::string> { "Congratulations, " + third->name + " has been hired!" });
+    EXPECT_EQ(log.entries[4].payload.as<Maid>(), third);
+    EXPECT_EQ(log.entries[5].payload.as<Maid>(), third);
+    EXPECT_EQ(game->hiredMaids, std::vector<std::shared_ptr<Maid>> { third });
+    EXPECT_EQ(shownScreen(), main->screenSwitcher->screenEstate);
+    ASSERT_EQ(recruits.size(), 15u);
+    EXPECT_EQ(std::count(recruits.begin(), recruits.end(), third), 0);
+    EXPECT_EQ(screen->maid, fourth); // now third of fifteen
+    EXPECT_EQ(position(), "Resumé\n#3 of 15");
+
+    // The last recruit hired: the page wraps to the first.
+    openAgency();
+    EXPECT_EQ(position(), "Resumé\n#1 of 15");
+    previous();
+    auto last = recruits.back();
+    hire();
+    EXPECT_EQ(game->hiredMaids.back(), last);
+    ASSERT_EQ(recruits.size(), 14u);
+    EXPECT_EQ(position(), "Resumé\n#1 of 14");
+    EXPECT_EQ(screen->maid, recruits.front());
+}
+
+TEST_F(HiringScreenTest, AFullEstateRefusesTheHireAndThePageStaysAsItWas)
+{
+    auto game = newGame();
+    for (const char* name : { "Ada", "Bea", "Cleo", "Dora" }) { // four rooms filled
+        auto maid = Main::hirelingProvider->makeHirelingByName(name);
+        EventBus::requestGamePause.dispatch();
+        EventBus::requestHireMaid.dispatch(maid);
+    }
+    auto& recruits = openAgency();
+    EXPECT_EQ(screen->coreStats->textHousingUsed->getText(), " 4/4");
+    watchHiring();
+    hire();
+    EXPECT_EQ(log.signals(), (std::vector<std::string> { "requestMessageShow", "requestHireMaid" }));
+    EXPECT_EQ(
+        log.messages(), std::vector<std::string> { "Could not hire the maid, no free rooms available at the estate." });
+    EXPECT_EQ(shownScreen(), screen);
+    EXPECT_EQ(recruits.size(), 16u);
+    EXPECT_EQ(screen->maid, recruits[0]);
+    EXPECT_EQ(position(), "Resumé\n#1 of 16");
+    EXPECT_EQ(game->hiredMaids.size(), 4u);
+}
+
+TEST_F(HiringScreenTest, HiringTheOnlyRecruitLeavesThePageWithoutRecruitsWhoseHireAsksForNoOne)
+{
+    auto game = newGame();
+    auto& recruits = *Main::hirelingProvider->getRecruits(agency);
+    recruits.resize(1);
+    auto only = recruits[0];
+    openAgency();
+    EXPECT_EQ(position(), "Resumé\n#1 of 1");
+    EXPECT_FALSE(visible(*screen->previousButton));
+    EXPECT_FALSE(visible(*screen->nextButton));
+    EXPECT_TRUE(visible(*screen->hireButton));
+    app.stepSeconds(1.2);
+    hire();
+    ASSERT_TRUE(recruits.empty());
+
+    for (bool reopened : { false, true }) {
+        SCOPED_TRACE(reopened ? "opened again" : "after the hire");
+        if (reopened)
+            openAgency();
+        EXPECT_FALSE(screen->maid);
+        EXPECT_EQ(screen->textName->getText(), "No maids to employ");
+        EXPECT_EQ(position(), "Resumé\nunavailable");
+        for (const auto& text : { screen->textAge, screen->textSkills, screen->textSalary, screen->textPersonality })
+            EXPECT_EQ(text->getText(), "");
+        EXPECT_TRUE(screen->skillIcons->icons.empty());
+        EXPECT_EQ(screen->avatar->artwork->alpha(), 0);
+        EXPECT_EQ(screen->textAgencyName->getText(), agency->name);
+        EXPECT_TRUE(visible(*screen->hireButton));
+        app.stepSeconds(1.2);
+        EXPECT_EQ(screen->warmthSlider->position->x(), 0);
+        EXPECT_EQ(screen->efficiencySlider->position->x(), 0);
+    }
+
+    watchHiring();
+    hire();
+    ASSERT_EQ(log.signals(), std::vector<std::string> { "requestHireMaid" });
+    EXPECT_TRUE(log.entries[0].payload.isNull());
+    EXPECT_EQ(game->hiredMaids, std::vector<std::shared_ptr<Maid>> { only });
+    EXPECT_EQ(shownScreen(), screen);
+}
+
+TEST_F(HiringScreenTest, TheStatisticsShowTheCurrentEstateAndHideWithoutOne)
+{
+    auto game = newGame();
+    game->money = 1234567.89;
+    game->hearts = 7;
+    openAgency();
+    const auto& stats = *screen->coreStats;
+    EXPECT_TRUE(stats.artwork->visible());
+    EXPECT_EQ(stats.textLoveTotal->getText(), " 7");
+    EXPECT_EQ(stats.textCashTotal->getText(), " $1,234,567");
+    EXPECT_EQ(stats.textHousingUsed->getText(), " 0/4");
+
+    EventBus::requestGamePause.dispatch();
+    EventBus::requestMapScreen.dispatch(); // the world map leaves no current estate
+    ASSERT_FALSE(game->currentEstate);
+    openAgency();
+    EXPECT_FALSE(stats.artwork->visible());
+}
+
+TEST_F(HiringScreenTest, TheBackIconReturnsAndComingBackKeepsThePageButCountsFromTheFirst)
+{
+    newGame();
+    EventBus::requestShieldSelectScreen.dispatch();
+    auto& recruits = openAgency();
+    click(*screen->backButton);
+    EXPECT_EQ(shownScreen(), main->screenSwitcher->screenShieldSelect);
+
+    openAgency();
+    next();
+    next();
+    app.pressKey(KEY_ESCAPE);
+    ASSERT_TRUE(shown<PauseScreen>());
+    EventBus::requestLastScreen.dispatch(); // the game menu's "Continue"
+    ASSERT_EQ(shownScreen(), screen);
+    EXPECT_EQ(position(), "Resumé\n#3 of 16");
+    EXPECT_EQ(screen->displayPosition, 0);
+    next();
+    EXPECT_EQ(position(), "Resumé\n#2 of 16");
+    EXPECT_EQ(screen->maid, recruits[1]);
+}
+
+} // namespace
+} // namespace maid::test
