@@ -243,7 +243,9 @@ TEST_F(StartUpTest, TheRegistryAndTheControllersAreMadeAndTheBusSubscribedInStar
     size_t onTheBus = 0;
     for (Signal* signal : EventBus::all())
         onTheBus += signal->listenerCount();
-    EXPECT_EQ(onTheBus, subscriptions); // nothing else is subscribed
+    // Nothing else is subscribed but the title screen's four posing maids, on the play-time switch.
+    EXPECT_EQ(EventBus::playTimeChanged.listenerCount(), 4u);
+    EXPECT_EQ(onTheBus, subscriptions + 4);
 }
 
 TEST_F(StartUpTest, SettingsAreReadAtOnceAndSavedGamesASecondLater)
