@@ -11,9 +11,15 @@
 #include "game/tables/AgencyTable.h"
 #include "game/tables/MapLocationTable.h"
 
+namespace {
+// Long enough for the notices of earlier sheets, six waiting at most, to have gone.
+constexpr double NOTICES_GONE_SECONDS = 32;
+} // namespace
+
 GALLERY_SHEET("ScreenHiring")
 {
     using namespace maid;
+    sheet.app.stepSeconds(NOTICES_GONE_SECONDS);
     EventBus::requestGamePause.dispatch();
     EventBus::requestNewGame.dispatch();
     EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(71));

@@ -17,10 +17,14 @@ using namespace maid;
 constexpr int32_t BRIDES_BAY = 71;
 constexpr int32_t CARDIFF = 72;
 constexpr int32_t SOUTH_WALES = 11;
+// Long enough for the notices of earlier sheets, six waiting at most, to have gone.
+constexpr double NOTICES_GONE_SECONDS = 32;
 
-// A new game owning the household at Brides Bay, started from the game menu.
-void newGameWithAnEstate()
+// A new game owning the household at Brides Bay, started from the game menu once the
+// notices of earlier sheets have gone.
+void newGameWithAnEstate(gallery::Sheet& sheet)
 {
+    sheet.app.stepSeconds(NOTICES_GONE_SECONDS);
     EventBus::requestGamePause.dispatch();
     EventBus::requestNewGame.dispatch();
     EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(BRIDES_BAY));
@@ -30,7 +34,7 @@ void newGameWithAnEstate()
 
 GALLERY_SHEET("ScreenMapRegion")
 {
-    newGameWithAnEstate();
+    newGameWithAnEstate(sheet);
     EventBus::requestMapScreen.dispatch(Main::dataModel().MAP->getRowCast(SOUTH_WALES));
     sheet.showScreens();
     auto cardiff = Main::dataModel().MAP_LOCATION->getRowCast(CARDIFF);
@@ -40,7 +44,7 @@ GALLERY_SHEET("ScreenMapRegion")
 
 GALLERY_SHEET("ScreenMapWorld")
 {
-    newGameWithAnEstate();
+    newGameWithAnEstate(sheet);
     EventBus::requestMapScreen.dispatch();
     sheet.showScreens();
     sheet.app.stepSeconds(0.6);

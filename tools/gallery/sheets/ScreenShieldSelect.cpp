@@ -8,9 +8,15 @@
 #include "game/dbvos/MapLocationRow.h"
 #include "game/tables/MapLocationTable.h"
 
+namespace {
+// Long enough for the notices of earlier sheets, six waiting at most, to have gone.
+constexpr double NOTICES_GONE_SECONDS = 32;
+} // namespace
+
 GALLERY_SHEET("ScreenShieldSelect")
 {
     using namespace maid;
+    sheet.app.stepSeconds(NOTICES_GONE_SECONDS);
     EventBus::requestGamePause.dispatch();
     EventBus::requestNewGame.dispatch();
     EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(71));
