@@ -13,12 +13,16 @@
 #include "game/screens/EstateScreen.h"
 #include "game/screens/HiringScreen.h"
 #include "game/screens/IntroScreen.h"
+#include "game/screens/LoadGameScreen.h"
 #include "game/screens/MaidListScreen.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/PersonalityScreen.h"
+#include "game/screens/SaveGameScreen.h"
 #include "game/screens/SelectCharacterScreen.h"
+#include "game/screens/SettingsScreen.h"
 #include "game/screens/ShieldSelectScreen.h"
+#include "game/screens/VariationsScreen.h"
 #include "platform/runtime/ProcessExit.h"
 
 #include <stdexcept>
@@ -54,6 +58,14 @@ void ScreenSwitcher::onActiveGameChanged(const Dynamic&)
 void ScreenSwitcher::onRequestIntroScreen(const Dynamic&) { screenController->showScreen(screenIntro); }
 
 void ScreenSwitcher::onRequestContinueScreen(const Dynamic&) { screenController->showScreen(screenContinue); }
+
+void ScreenSwitcher::onRequestVariationScreen(const Dynamic&) { screenController->showScreen(screenVariations); }
+
+void ScreenSwitcher::onRequestLoadGameScreen(const Dynamic&) { screenController->showScreen(screenLoadGame); }
+
+void ScreenSwitcher::onRequestSaveGameScreen(const Dynamic&) { screenController->showScreen(screenSaveGame); }
+
+void ScreenSwitcher::onRequestSettingsScreen(const Dynamic&) { screenController->showScreen(screenSettings); }
 
 void ScreenSwitcher::onRequestSelectCharacterScreen(const Dynamic&)
 {
@@ -113,10 +125,14 @@ void ScreenSwitcher::createScreens()
 {
     screenIntro = registered<IntroScreen>(*screenController);
     screenPause = registered<PauseScreen>(*screenController);
+    screenLoadGame = registered<LoadGameScreen>(*screenController, saves);
+    screenSaveGame = registered<SaveGameScreen>(*screenController, saves);
     screenContinue = registered<ContinueScreen>(*screenController);
     screenSelectCharacter = registered<SelectCharacterScreen>(*screenController);
     screenShieldSelect = registered<ShieldSelectScreen>(*screenController);
     screenHiring = registered<HiringScreen>(*screenController, hirelingProvider);
+    screenVariations = registered<VariationsScreen>(*screenController);
+    screenSettings = registered<SettingsScreen>(*screenController);
     screenPersonality = registered<PersonalityScreen>(*screenController);
     screenEstate = registered<EstateScreen>(*screenController);
     screenMaps = registered<MapScreen>(*screenController);
@@ -133,6 +149,10 @@ void ScreenSwitcher::subscribe()
     EventBus::activeGameChanged.add(Listener::method(self, &ScreenSwitcher::onActiveGameChanged));
     EventBus::requestIntroScreen.add(Listener::method(self, &ScreenSwitcher::onRequestIntroScreen));
     EventBus::requestContinueScreen.add(Listener::method(self, &ScreenSwitcher::onRequestContinueScreen));
+    EventBus::requestVariationsScreen.add(Listener::method(self, &ScreenSwitcher::onRequestVariationScreen));
+    EventBus::requestLoadGameScreen.add(Listener::method(self, &ScreenSwitcher::onRequestLoadGameScreen));
+    EventBus::requestSaveGameScreen.add(Listener::method(self, &ScreenSwitcher::onRequestSaveGameScreen));
+    EventBus::requestSettingsScreen.add(Listener::method(self, &ScreenSwitcher::onRequestSettingsScreen));
     EventBus::requestSelectCharacterScreen.add(Listener::method(self, &ScreenSwitcher::onRequestSelectCharacterScreen));
     EventBus::requestShieldSelectScreen.add(Listener::method(self, &ScreenSwitcher::onRequestShieldSelectScreen));
     EventBus::requestHiringScreen.add(Listener::method(self, &ScreenSwitcher::onRequestHiringScreen));

@@ -12,14 +12,18 @@ class EstateScreen;
 class HiringScreen;
 class HirelingProvider;
 class IntroScreen;
+class LoadGameScreen;
 class MaidListScreen;
 class MapScreen;
 class PauseScreen;
 class PersonalityScreen;
+class SaveGameScreen;
 class Saves;
 class ScreenController;
 class SelectCharacterScreen;
+class SettingsScreen;
 class ShieldSelectScreen;
+class VariationsScreen;
 
 // The one place that knows every screen: creates each once at start-up, registers them with
 // the screen controller in their fixed order (which is also the order "next screen" walks),
@@ -37,6 +41,10 @@ public:
     void onActiveGameChanged(const Dynamic& game);
     void onRequestIntroScreen(const Dynamic& payload);
     void onRequestContinueScreen(const Dynamic& payload);
+    void onRequestVariationScreen(const Dynamic& payload);
+    void onRequestLoadGameScreen(const Dynamic& payload);
+    void onRequestSaveGameScreen(const Dynamic& payload);
+    void onRequestSettingsScreen(const Dynamic& payload);
     void onRequestSelectCharacterScreen(const Dynamic& payload);
     void onRequestShieldSelectScreen(const Dynamic& payload);
     // Shows the hiring screen first, then hands it the agency chosen.
@@ -57,10 +65,14 @@ public:
     std::shared_ptr<ScreenController> screenController;
     std::shared_ptr<IntroScreen> screenIntro;
     std::shared_ptr<PauseScreen> screenPause;
+    std::shared_ptr<LoadGameScreen> screenLoadGame;
+    std::shared_ptr<SaveGameScreen> screenSaveGame;
     std::shared_ptr<ContinueScreen> screenContinue;
     std::shared_ptr<SelectCharacterScreen> screenSelectCharacter;
     std::shared_ptr<ShieldSelectScreen> screenShieldSelect;
     std::shared_ptr<HiringScreen> screenHiring;
+    std::shared_ptr<VariationsScreen> screenVariations;
+    std::shared_ptr<SettingsScreen> screenSettings;
     std::shared_ptr<PersonalityScreen> screenPersonality;
     std::shared_ptr<EstateScreen> screenEstate;
     std::shared_ptr<MapScreen> screenMaps;

@@ -1,0 +1,144 @@
+#include "game/screens/SettingsScreen.h"
+
+#include "game/GameControllers.h"
+#include "game/model/Saves.h"
+#include "game/model/Settings.h"
+#include "game/screens/PauseScreen.h"
+#include "game/screens/RequestLog.h"
+#include "game/support/GameFixture.h"
+#include "game/ui/DebugUI.h"
+#include "game/ui/SettingToggleUI.h"
+
+namespace maid::test {
+namespace {
+
+constexpr int KEY_ESCAPE = 27;
+constexpr int KEY_V = 86;
+
+// A window twice the screens' size, so that fitting them to it shows.
+class SettingsScreenTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        app.host().resize(1920, 1080);
+        for (auto [name, signal] : { std::pair { "changeDisplayOfDebugInfo", &EventBus::changeDisplayOfDebugInfo },
+                 std::pair { "changeDisplayScaling", &EventBus::changeDisplayScaling },
+                 std::pair { "requestSettingsSave", &EventBus::requestSettingsSave },
+                 std::pair { "requestGamePause", &EventBus::requestGamePause },
+                 std::pair { "requestVariationsScreen", &EventBus::requestVariationsScreen } })
+            log.watch(name, *signal);
+    }
+
+    std::shared_ptr<SettingsScreen> openSettings()
+    {
+        EventBus::requestGamePause.dispatch();
+        EventBus::requestSettingsScreen.dispatch();
+        app.stepSeconds(0.6);
+        log.entries.clear();
+        return shown<SettingsScreen>();
+    }
+    void flip(const SettingToggleUI& row)
+    {
+        app.clickOn(*row.toggleButton->artwork);
+        app.stepSeconds(0.15);
+    }
+    // What the settings store holds, as the next start-up reads it.
+    static Settings storedSettings()
+    {
+        Settings stored;
+        stored.readFrom(pf::store::SharedObject::getLocal("net.vorrelt.games.maid.settings")->data.field("settings"));
+        return stored;
+    }
+    bool debugOverlayShown() const { return main->debugUI->artwork->stage() != nullptr; }
+
+    RequestLog log;
+};
+
+TEST_F(SettingsScreenTest, EachRowShowsItsSettingAndAFlipTakesEffectAndIsStoredAtOnce)
+{
+    auto screen = openSettings();
+    ASSERT_TRUE(screen);
+    shownText("Show Debug Info");
+    shownText("Scale to Fit");
+    EXPECT_FALSE(screen->showDebugInfoSetting->getState());
+    EXPECT_FALSE(screen->scaleToFitSetting->getState());
+    EXPECT_EQ(screen->showDebugInfoSetting->artwork->y(), 100);
+    EXPECT_EQ(screen->scaleToFitSetting->artwork->y(), 200);
+
+    for (bool on : { true, false }) {
+        SCOPED_TRACE(on);
+        flip(*screen->scaleToFitSetting);
+        EXPECT_EQ(Main::settings->scaleToFit, on);
+        EXPECT_EQ(log.signals(), (std::vector<std::string> { "changeDisplayScaling", "requestSettingsSave" }));
+        for (const auto& entry : log.entries)
+            EXPECT_EQ(entry.payload.as<Screen>(), screen);
+        EXPECT_EQ(storedSettings().scaleToFit, on);
+        app.stepSeconds(0.5);
+        EXPECT_DOUBLE_EQ(Main::screenController->get_scale(), on ? 2.0 : 1.0);
+        log.entries.clear();
+    }
+
+    flip(*screen->showDebugInfoSetting);
+    EXPECT_TRUE(Main::settings->showDebugInfo);
+    EXPECT_EQ(log.signals(), (std::vector<std::string> { "changeDisplayOfDebugInfo", "requestSettingsSave" }));
+    EXPECT_TRUE(debugOverlayShown());
+    EXPECT_TRUE(storedSettings().showDebugInfo);
+    EXPECT_TRUE(Main::saves->get_saveSlots().empty()); // the overlay's auto-save needs a game
+}
+
+TEST_F(SettingsScreenTest, ContinueGoesBackAndTheRowsShowWhatWasLastSetWhenComingBack)
+{
+    auto screen = openSettings();
+    flip(*screen->showDebugInfoSetting);
+    clickText("Continue");
+    EXPECT_TRUE(shown<PauseScreen>());
+
+    openSettings();
+    EXPECT_TRUE(screen->showDebugInfoSetting->getState());
+    EXPECT_FALSE(screen->scaleToFitSetting->getState());
+}
+
+TEST_F(SettingsScreenTest, TheSettingsFlippedHereAreThoseOfTheNextStart)
+{
+    auto screen = openSettings();
+    flip(*screen->showDebugInfoSetting);
+    flip(*screen->scaleToFitSetting);
+
+    EventBus::removeAllListeners();
+    GameControllers::releaseServices();
+    pf::app::HeadlessApp next(1920, 1080);
+    ApplicationMain::onLoaded(next.stage());
+    auto nextMain = std::static_pointer_cast<Main>(next.stage()->getChildAt(0));
+    next.stepSeconds(1.1);
+    EXPECT_TRUE(Main::settings->showDebugInfo);
+    EXPECT_TRUE(Main::settings->scaleToFit);
+    EXPECT_TRUE(nextMain->debugUI->artwork->stage());
+    EXPECT_DOUBLE_EQ(Main::screenController->get_scale(), 2.0);
+
+    EventBus::requestGamePause.dispatch();
+    EventBus::requestSettingsScreen.dispatch();
+    auto nextScreen = std::dynamic_pointer_cast<SettingsScreen>(Main::screenController->get_activeScreen());
+    ASSERT_TRUE(nextScreen);
+    EXPECT_TRUE(nextScreen->showDebugInfoSetting->getState());
+    EXPECT_TRUE(nextScreen->scaleToFitSetting->getState());
+}
+
+TEST_F(SettingsScreenTest, NoGlobalKeyActsOnTheSettingsSaveAndLoadScreens)
+{
+    Signal* requests[]
+        = { &EventBus::requestSettingsScreen, &EventBus::requestSaveGameScreen, &EventBus::requestLoadGameScreen };
+    for (Signal* request : requests) {
+        EventBus::requestGamePause.dispatch();
+        request->dispatch();
+        auto screen = shownScreen();
+        log.entries.clear();
+        for (int key : { KEY_ESCAPE, KEY_V })
+            app.pressKey(key);
+        EXPECT_TRUE(log.entries.empty());
+        EXPECT_EQ(shownScreen(), screen);
+    }
+}
+
+} // namespace
+} // namespace maid::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Gallery.h"
+
+#include "game/Main.h"
+#include "game/controller/MessageController.h"
+
+#include <memory>
+
+namespace gallery {
+
+// Shows the game's screen under the sheet once the notices that earlier sheets left queued
+// have gone (for a minute at most) and the screen has faded in.
+inline void showSettledScreen(Sheet& sheet)
+{
+    sheet.showScreens();
+    auto main = std::static_pointer_cast<maid::Main>(sheet.app.stage()->getChildAt(0));
+    const maid::MessageController& notices = *main->messageController;
+    const int64_t giveUpAt = sheet.app.now() + 60'000;
+    while ((notices.get_animating() || !notices.get_queue().empty()) && sheet.app.now() < giveUpAt)
+        sheet.app.step();
+    sheet.app.stepSeconds(0.6);
+}
+
+} // namespace gallery
