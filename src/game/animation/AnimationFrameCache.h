@@ -32,6 +32,8 @@ public:
     std::shared_ptr<pf::display::BitmapData> getFrame(const std::string& key);
     // Forgets every frame, for a fresh start when the pictures behind them change (tests).
     void clear();
+    // The keys known now, frames on show and frames gone but not yet swept; for leak checks.
+    std::size_t entryCount() const { return m_entries.size(); }
 
 private:
     struct Entry;

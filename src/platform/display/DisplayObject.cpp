@@ -15,7 +15,18 @@ Rectangle Transform::apply(const Rectangle& r) const
     return { std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y) };
 }
 
-DisplayObject::~DisplayObject() = default;
+namespace {
+
+// One thread runs the display, so a plain count will do.
+std::size_t liveDisplayObjects = 0;
+
+} // namespace
+
+DisplayObject::DisplayObject() { ++liveDisplayObjects; }
+
+DisplayObject::~DisplayObject() { --liveDisplayObjects; }
+
+std::size_t DisplayObject::liveCount() { return liveDisplayObjects; }
 
 void DisplayObject::changed() { Revision::bump(); }
 

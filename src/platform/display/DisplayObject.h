@@ -4,6 +4,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/tween/Tweenable.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,12 @@ class DisplayObject : public EventDispatcher,
                       public std::enable_shared_from_this<DisplayObject> {
 public:
     ~DisplayObject() override;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    // How many display objects exist now, on the stage or not: lets long runs show that they
+    // free what they stop showing.
+    static std::size_t liveCount();
 
     double x() const { return m_x; }
     double y() const { return m_y; }
@@ -90,7 +97,7 @@ public:
     virtual void setStage(Stage* stage);
 
 protected:
-    DisplayObject() = default;
+    DisplayObject();
     static void changed();
     // Stores a new value and counts a change; gives whether the value differed.
     template <class T> static bool update(T& field, T value)

@@ -1,0 +1,239 @@
+// The whole game played at random through the real start-up: clicks on the controls shown and
+// anywhere, drags, the game's keys, typing and time passing, on every screen the player can
+// reach. No error may reach the platform's drop handler except the refusals made on purpose,
+// and at the end the saves file decodes to the slots the game holds and every slot loads.
+//
+// QUENMOOR_RANDOM_PLAY_SEED and QUENMOOR_RANDOM_PLAY_STEPS replay or lengthen a run.
+#include "game/play/DroppedErrors.h"
+#include "game/play/RandomPlayer.h"
+#include "game/play/SeededGameRandom.h"
+
+#include "game/controller/GameStores.h"
+#include "game/model/Estate.h"
+#include "game/model/Maid.h"
+#include "game/model/SaveGame.h"
+#include "game/model/Saves.h"
+#include "game/support/GameFixture.h"
+#include "platform/runtime/EventDelivery.h"
+#include "platform/store/SharedObject.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace maid::test {
+namespace {
+
+constexpr uint64_t DEFAULT_SEED = 20240917;
+// About a minute in the sanitized build.
+constexpr long DEFAULT_STEPS = 3000;
+constexpr long RENDER_EVERY_STEPS = 25;
+constexpr size_t TURNS_REMEMBERED = 30;
+
+uint64_t numberFromEnvironment(const char* name, uint64_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoull(text, nullptr, 0) : fallback;
+}
+
+uint64_t seed() { return numberFromEnvironment("QUENMOOR_RANDOM_PLAY_SEED", DEFAULT_SEED); }
+long steps() { return long(numberFromEnvironment("QUENMOOR_RANDOM_PLAY_STEPS", DEFAULT_STEPS)); }
+
+// The debug exports and the game's traces would fill the log; they go nowhere while it lives.
+class QuietStandardOutput {
+public:
+    QuietStandardOutput()
+    {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        close(nowhere);
+    }
+    ~QuietStandardOutput()
+    {
+        std::fflush(stdout);
+        dup2(m_saved, STDOUT_FILENO);
+        close(m_saved);
+    }
+    QuietStandardOutput(const QuietStandardOutput&) = delete;
+    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
+
+private:
+    int m_saved;
+};
+
+// How often the moments worth telling came up in a run.
+class PlayTally {
+public:
+    PlayTally()
+    {
+        count("new games", EventBus::requestNewGame);
+        count("purchase requests", EventBus::requestPurchaseEstateAt);
+        count("hires", EventBus::maidHired);
+        count("fires", EventBus::maidFired);
+        count("transfer requests", EventBus::requestTransferMaidToCurrentEstate);
+        count("saves written", EventBus::saveGameDataComplete);
+        count("games loaded", EventBus::activeGameChanged);
+        count("saves cleared", EventBus::requestClearAllSaves);
+        count("game months", EventBus::monthChange);
+    }
+
+    void sawScreen(const std::string& name) { ++m_turnsOnScreen[name]; }
+
+    std::string describe() const
+    {
+        std::ostringstream text;
+        for (const auto& [name, times] : m_counts)
+            text << "  " << name << ": " << times << "\n";
+        text << "  turns ended on each screen:\n";
+        for (const auto& [name, turns] : m_turnsOnScreen)
+            text << "    " << name << ": " << turns << "\n";
+        return text.str();
+    }
+
+private:
+    void count(const std::string& name, Signal& signal)
+    {
+        m_counts[name] = 0;
+        signal.add(Listener([this, name](const Dynamic&) { ++m_counts[name]; }));
+    }
+
+    std::map<std::string, long> m_counts;
+    std::map<std::string, long> m_turnsOnScreen;
+};
+
+class RandomPlayTest : public GameFixture {
+protected:
+    // Plays `count` turns; gives what went wrong, if anything did, with the turns before it.
+    std::optional<std::string> play(long count, DroppedErrors& dropped, PlayTally& tally)
+    {
+        RandomPlayer player(app, seed());
+        std::deque<std::string> recent;
+        for (long step = 1; step <= count; ++step) {
+            std::string turn;
+            try {
+                turn = player.playTurn();
+                if (step % RENDER_EVERY_STEPS == 0)
+                    app.render();
+            } catch (const std::exception& error) {
+                return failure(step, recent, std::string("an error reached the test: ") + error.what());
+            }
+            auto screen = shownScreen();
+            std::string screenName = screen ? classNameOf(typeid(*screen)) : "no screen";
+            recent.push_back(std::to_string(step) + ": " + turn + ", now on " + screenName);
+            if (recent.size() > TURNS_REMEMBERED)
+                recent.pop_front();
+            tally.sawScreen(screenName);
+
+            auto unexpected = dropped.takeUnexpected();
+            if (!unexpected.empty())
+                return failure(step, recent, "the platform dropped \"" + unexpected.front() + "\"");
+            if (!screen || !screen->artwork->stage())
+                return failure(step, recent, "no screen is on the stage");
+        }
+        return std::nullopt;
+    }
+
+    static std::string failure(long step, const std::deque<std::string>& recent, const std::string& what)
+    {
+        std::ostringstream text;
+        text << "Random play with seed " << seed() << " failed at step " << step << ": " << what
+             << "\nReplay it with QUENMOOR_RANDOM_PLAY_SEED=" << seed() << " QUENMOOR_RANDOM_PLAY_STEPS=" << step
+             << "\nThe last turns:\n";
+        for (const std::string& turn : recent)
+            text << "  " << turn << "\n";
+        return text.str();
+    }
+
+    // Every slot of the saves file, as the game reads it at start-up; checks that it decodes
+    // whole and holds the games the running game has in its slots.
+    std::vector<std::shared_ptr<SaveGame>> savedSlotsOnDisk()
+    {
+        auto store = pf::store::SharedObject::getLocal(std::string(GameStores::SAVES));
+        EXPECT_FALSE(store->backupPath()) << "the saves file could not be decoded";
+        Saves decoded;
+        EXPECT_EQ(decoded.readFrom(store->data.field(GameStores::SAVES_KEY)), std::vector<std::string> {});
+        auto& onDisk = decoded.get_saveSlots();
+        auto& inGame = Main::saves->get_saveSlots();
+        EXPECT_EQ(onDisk.size(), inGame.size());
+        for (size_t slot = 0; slot < std::min(onDisk.size(), inGame.size()); ++slot) {
+            EXPECT_EQ(onDisk[slot] == nullptr, inGame[slot] == nullptr) << "slot " << slot;
+            if (onDisk[slot] && inGame[slot])
+                expectSameGame(*onDisk[slot], *inGame[slot], slot);
+        }
+        return onDisk;
+    }
+
+    static void expectSameGame(const SaveGame& onDisk, const SaveGame& inGame, size_t slot)
+    {
+        EXPECT_EQ(onDisk.describeSaveName(), inGame.describeSaveName()) << "slot " << slot;
+        auto maidNames = [](const SaveGame& game) {
+            std::vector<std::string> names;
+            for (const auto& maid : game.hiredMaids)
+                names.push_back(maid->name);
+            return names;
+        };
+        auto estateNames = [](const SaveGame& game) {
+            std::vector<std::string> names;
+            for (const auto& estate : game.estates)
+                names.push_back(estate->getName());
+            return names;
+        };
+        EXPECT_EQ(maidNames(onDisk), maidNames(inGame)) << "slot " << slot;
+        EXPECT_EQ(estateNames(onDisk), estateNames(inGame)) << "slot " << slot;
+    }
+
+    // Loads the game through the game's own load request, as the load screen does, then plays
+    // it on its estate screen for a few seconds of running time.
+    void loadAndPlay(const std::shared_ptr<SaveGame>& game, size_t slot, DroppedErrors& dropped)
+    {
+        pf::rt::deliver([&] { EventBus::requestLoadSaveGame.dispatch(game); });
+        ASSERT_TRUE(Main::activeGame()) << "slot " << slot;
+        EXPECT_NE(Main::activeGame(), game) << "a loaded game is a copy of its slot";
+        EXPECT_EQ(Main::activeGame()->describeSaveName(), game->describeSaveName()) << "slot " << slot;
+        app.stepSeconds(1);
+        pf::rt::deliver([] { EventBus::requestEstateScreen.dispatch(); });
+        app.stepSeconds(6);
+        EXPECT_EQ(dropped.takeUnexpected(), std::vector<std::string> {}) << "slot " << slot;
+    }
+
+    ScopedSeededGameRandom gameRandom { seed() ^ 0x9E3779B97F4A7C15ULL };
+};
+
+TEST_F(RandomPlayTest, ACarelessPlayerMeetsOnlyTheRefusalsMadeOnPurposeAndEverySavedGameStillLoads)
+{
+    DroppedErrors dropped;
+    PlayTally tally;
+    long count = steps();
+    auto started = std::chrono::steady_clock::now();
+    std::optional<std::string> failed;
+    {
+        QuietStandardOutput quiet;
+        failed = play(count, dropped, tally);
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_FALSE(failed) << *failed;
+    std::cout << "Random play: seed " << seed() << ", " << count << " steps in " << seconds << " s, "
+              << app.now() / 1000 << " s of game clock, " << dropped.exits() << " exit requests\n";
+    for (const auto& [refusal, times] : dropped.refusals())
+        std::cout << "  refused on purpose " << times << " times: " << refusal << "\n";
+    std::cout << tally.describe();
+
+    auto slots = savedSlotsOnDisk();
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        if (slots[slot])
+            loadAndPlay(slots[slot], slot, dropped);
+    }
+}
+
+} // namespace
+} // namespace maid::test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/app/HeadlessApp.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <typeinfo>
+
+namespace maid::test {
+
+// The readable name of a class, for logs ("maid::EstateScreen").
+std::string classNameOf(const std::type_info& type);
+
+// Plays the game as a careless player would: each turn it clicks one of the controls shown
+// (or anywhere at all), drags, hovers, presses one of the game's keys or types into whatever
+// has the keys, or leaves the game running for a while; then the clock moves on a few frames.
+// The same seed plays the same game.
+class RandomPlayer {
+public:
+    RandomPlayer(pf::app::HeadlessApp& app, uint64_t seed);
+
+    // Plays one turn and tells what it did.
+    std::string playTurn();
+
+private:
+    std::string clickShownControl();
+    std::string clickAnywhere();
+    std::string drag();
+    std::string hover();
+    std::string pressGameKey();
+    std::string typeText();
+    std::string waitAWhile();
+
+    int between(int low, int high); // both included
+    double anywhereAlong(double from, double length, double limit);
+    void typeCharacter(const std::string& character);
+
+    pf::app::HeadlessApp& m_app;
+    std::mt19937_64 m_random;
+};
+
+} // namespace maid::test
