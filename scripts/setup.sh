@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libcairo2-dev libpango1.0-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb x11-utils imagemagick
+  xvfb x11-utils imagemagick xdotool
   fonts-ebgaramond fonts-dancingscript fonts-dejavu-core
 )
 

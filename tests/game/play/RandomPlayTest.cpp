@@ -33,8 +33,8 @@ namespace maid::test {
 namespace {
 
 constexpr uint64_t DEFAULT_SEED = 20240917;
-// About a minute in the sanitized build.
-constexpr long DEFAULT_STEPS = 3000;
+// About forty seconds in the sanitized build.
+constexpr long DEFAULT_STEPS = 10000;
 constexpr long RENDER_EVERY_STEPS = 25;
 constexpr size_t TURNS_REMEMBERED = 30;
 

@@ -1,0 +1,406 @@
+// Plays the game's main flows headless, on a stage the size of the real screen, and writes
+// them down as a script for the real window: where to click, which keys to press, and what
+// the screen must show (reference pictures) before each step. The script's driver replays it
+// against the real program under a virtual X display; the positions come from the game itself.
+//
+// Usage: play_through_planner <width> <height> <output folder>
+#include "game/ApplicationMain.h"
+#include "game/GameControllers.h"
+#include "game/Main.h"
+#include "game/controller/EventBus.h"
+#include "game/controller/MessageController.h"
+#include "game/controller/ScreenSwitcher.h"
+#include "game/core/ScreenController.h"
+#include "game/dbvos/MapLocationRow.h"
+#include "game/model/Estate.h"
+#include "game/model/SaveGame.h"
+#include "game/model/Saves.h"
+#include "game/screens/ContinueScreen.h"
+#include "game/screens/EstateScreen.h"
+#include "game/screens/HiringScreen.h"
+#include "game/screens/IntroScreen.h"
+#include "game/screens/LoadGameScreen.h"
+#include "game/screens/MaidListScreen.h"
+#include "game/screens/MapScreen.h"
+#include "game/screens/PauseScreen.h"
+#include "game/screens/PersonalityScreen.h"
+#include "game/screens/SaveGameScreen.h"
+#include "game/screens/SelectCharacterScreen.h"
+#include "game/screens/SettingsScreen.h"
+#include "game/screens/ShieldSelectScreen.h"
+#include "game/screens/VariationsScreen.h"
+#include "game/ui/ButtonUI.h"
+#include "game/ui/CharacterUI.h"
+#include "game/ui/IconButtonUI.h"
+#include "game/ui/KeyValueTextUI.h"
+#include "game/ui/MaidRowUI.h"
+#include "game/ui/MapInfoPanelUI.h"
+#include "game/ui/MapMarkerUI.h"
+#include "game/ui/SettingToggleUI.h"
+#include "game/ui/ShieldUI.h"
+#include "game/ui/TextUI.h"
+#include "platform/app/HeadlessApp.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Assets.h"
+#include "platform/display/Event.h"
+#include "platform/runtime/ProcessExit.h"
+#include "platform/store/SharedObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+using pf::display::DisplayObject;
+using pf::display::Rectangle;
+
+// The status of the exit the game asked for, if it did; the platform drops the error thrown
+// in the exit's place, as it drops every error of an event.
+std::optional<int> exitStatus;
+
+// A region of the screen in whole pixels.
+struct Region {
+    int x, y, width, height;
+
+    static Region around(const Rectangle& bounds)
+    {
+        int left = int(std::floor(bounds.x));
+        int top = int(std::floor(bounds.y));
+        return { left, top, int(std::ceil(bounds.x + bounds.width)) - left,
+            int(std::ceil(bounds.y + bounds.height)) - top };
+    }
+    static Region around(const DisplayObject& object) { return around(object.getBounds()); }
+    Region joined(const Region& other) const
+    {
+        int left = std::min(x, other.x);
+        int top = std::min(y, other.y);
+        return { left, top, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - top };
+    }
+    std::string text() const
+    {
+        return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " "
+            + std::to_string(height);
+    }
+};
+
+// The game on a headless stage and the script being written from what is done to it.
+class Planner {
+public:
+    Planner(int width, int height, std::filesystem::path folder)
+        : m_width(width)
+        , m_height(height)
+        , m_folder(std::move(folder))
+        , m_script(m_folder / "plan.txt")
+    {
+        if (!m_script)
+            throw std::runtime_error("Cannot write " + (m_folder / "plan.txt").string());
+        pf::rt::setExitHandler([](int status) {
+            exitStatus = status;
+            throw std::runtime_error("exit requested");
+        });
+    }
+
+    // Starts the game as the program does, on the saved games left by the runs before.
+    void start()
+    {
+        maid::EventBus::removeAllListeners();
+        maid::GameControllers::releaseServices();
+        // The old run goes first: it hands the process clock back as it goes.
+        m_main.reset();
+        m_app.reset();
+        m_app = std::make_unique<pf::app::HeadlessApp>(m_width, m_height);
+        maid::ApplicationMain::onLoaded(m_app->stage());
+        m_main = std::static_pointer_cast<maid::Main>(m_app->stage()->getChildAt(0));
+        write("start");
+        settle();
+    }
+
+    // Waits for the control to look as it does here, takes a screenshot if named, then clicks
+    // the control's middle.
+    void click(const maid::BaseUI& control, const std::string& what, const std::string& shotFirst = {})
+    {
+        clickOnceShown(control, control, what, shotFirst);
+    }
+
+    // The same, waiting for another, steady control of the screen: for controls that show what
+    // differs between this game and the real one (a saved game's date, a recruit's name).
+    void clickOnceShown(const maid::BaseUI& steady, const maid::BaseUI& control, const std::string& what,
+        const std::string& shotFirst = {})
+    {
+        waitFor(what, Region::around(*steady.artwork));
+        if (!shotFirst.empty())
+            shot(shotFirst);
+        Rectangle bounds = control.artwork->getBounds();
+        double x = std::floor(bounds.x + bounds.width / 2);
+        double y = std::floor(bounds.y + bounds.height / 2);
+        write("click " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " " + what);
+        m_app->moveTo(x, y);
+        m_app->click(x, y);
+        settle();
+    }
+
+    void key(int keyCode, const std::string& xName)
+    {
+        write("key " + xName);
+        m_app->pressKey(keyCode);
+        settle();
+    }
+
+    // The screen must show the region as it is here (fades ended, notices gone).
+    void waitFor(const std::string& what, const Region& region)
+    {
+        std::string reference = "ref-" + std::to_string(++m_references) + ".png";
+        m_app->renderToPng((m_folder / reference).string());
+        write("wait " + reference + " " + region.text() + " " + what);
+    }
+
+    void shot(const std::string& name) { write("shot " + name); }
+    void pause(double seconds) { write("pause " + std::to_string(seconds)); }
+    void remember(const std::string& name, const Region& region) { write("remember " + name + " " + region.text()); }
+    void same(const std::string& name, const Region& region) { write("same " + name + " " + region.text()); }
+    void changing(const std::string& what, const Region& region) { write("changing " + region.text() + " " + what); }
+
+    // Clicks the control that asks to exit, and expects the program to end with the status.
+    void clickToExit(const maid::BaseUI& control, int expected)
+    {
+        exitStatus.reset();
+        click(control, "exit");
+        if (exitStatus != expected)
+            throw std::runtime_error("the exit control did not end the game with status " + std::to_string(expected));
+        write("exit " + std::to_string(expected));
+    }
+
+    pf::app::HeadlessApp& app() { return *m_app; }
+    maid::ScreenSwitcher& screens() { return *m_main->screenSwitcher; }
+    template <class T> std::shared_ptr<T> shown() const
+    {
+        return std::dynamic_pointer_cast<T>(maid::Main::screenController->get_activeScreen());
+    }
+    template <class T> std::shared_ptr<T> expectShown(const char* what) const
+    {
+        auto screen = shown<T>();
+        if (!screen) {
+            auto active = maid::Main::screenController->get_activeScreen();
+            throw std::runtime_error(std::string("the ") + what + " is not shown but "
+                + (active ? typeid(*active).name() : "no screen"));
+        }
+        return screen;
+    }
+
+private:
+    // Lets fades end and queued notices pass, as a patient player would.
+    void settle()
+    {
+        const maid::MessageController& notices = *m_main->messageController;
+        const int64_t giveUpAt = m_app->now() + 60'000;
+        m_app->stepSeconds(0.5);
+        while ((notices.get_animating() || !notices.get_queue().empty()) && m_app->now() < giveUpAt)
+            m_app->step();
+        m_app->stepSeconds(2.5);
+    }
+
+    void write(const std::string& line) { m_script << line << std::endl; }
+
+    int m_width;
+    int m_height;
+    std::filesystem::path m_folder;
+    std::ofstream m_script;
+    std::unique_ptr<pf::app::HeadlessApp> m_app;
+    std::shared_ptr<maid::Main> m_main;
+    int m_references { 0 };
+};
+
+// The estate's name: the maids walking the estate never pass over it.
+Region estateName(const maid::EstateScreen& screen)
+{
+    Region name = Region::around(*screen.textEstateName->artwork);
+    name.width = std::min(name.width, 300);
+    return name;
+}
+
+// The maid list's estate and its first maid's row.
+Region maidListTop(const maid::MaidListScreen& screen)
+{
+    if (screen.maidRows.empty())
+        throw std::runtime_error("the maid list shows no maid");
+    return Region::around(*screen.topTitle->artwork).joined(Region::around(*screen.maidRows.front()->artwork));
+}
+
+bool ownedByActiveGame(const maid::MapLocationRow& site)
+{
+    for (const auto& estate : maid::Main::activeGame()->estates)
+        if (estate->getLocation() && estate->getLocation()->get_id() == site.get_id())
+            return true;
+    return false;
+}
+
+// Descends through the maps to the first site for sale and buys it.
+void buyASite(Planner& plan)
+{
+    for (int depth = 0; depth < 6; ++depth) {
+        auto map = plan.expectShown<maid::MapScreen>("map");
+        std::shared_ptr<maid::MapMarkerUI> link;
+        for (const auto& marker : map->mapLocationMarkers) {
+            const auto& site = *marker->location;
+            if (site.linkId != 0) {
+                link = link ? link : marker;
+                continue;
+            }
+            if (site.estateId != 0 && !ownedByActiveGame(site)) {
+                plan.click(*marker, "site-" + site.name);
+                plan.click(*map->infoPanel->actionButton, "purchase", "05-site-panel");
+                return;
+            }
+        }
+        if (!link)
+            throw std::runtime_error("no site for sale on the maps");
+        plan.click(*link, "map-" + link->location->name);
+    }
+    throw std::runtime_error("no site for sale within six maps");
+}
+
+// From the title: a new game, an estate bought and a maid hired; saved into slot 2; exit.
+void playFirstGame(Planner& plan)
+{
+    plan.start();
+    auto title = plan.expectShown<maid::IntroScreen>("title");
+    plan.click(*title->newButton, "new-game", "01-title");
+
+    auto characters = plan.expectShown<maid::SelectCharacterScreen>("character selection");
+    plan.click(*characters->characterAvatars.front(), "character", "02-characters");
+    plan.click(*characters->chooseButton, "choose", "03-character-chosen");
+
+    auto estate = plan.expectShown<maid::EstateScreen>("estate screen");
+    plan.waitFor("estate", estateName(*estate));
+    plan.changing("date", Region::around(*estate->textWeekYear->artwork));
+    plan.shot("04-estate-running");
+
+    plan.click(*estate->mapButton, "world-map");
+    buyASite(plan);
+    estate = plan.expectShown<maid::EstateScreen>("bought estate");
+    plan.click(*estate->hiringButton, "agencies", "06-bought");
+    auto agencies = plan.expectShown<maid::ShieldSelectScreen>("agencies");
+    plan.click(*agencies->shields.front(), "agency");
+    plan.click(*agencies->forwardButton, "to-recruits");
+    auto hiring = plan.expectShown<maid::HiringScreen>("hiring");
+    plan.click(*hiring->hireButton, "hire");
+    plan.click(*hiring->backButton, "back-from-hiring", "07-hired");
+
+    estate = plan.expectShown<maid::EstateScreen>("estate with the recruit");
+    plan.waitFor("estate-with-recruit", estateName(*estate));
+    plan.pause(2);
+    plan.shot("08-her-on-the-estate");
+    plan.remember("estate-name", estateName(*estate));
+
+    plan.click(*estate->maidListButton, "maid-list");
+    auto list = plan.expectShown<maid::MaidListScreen>("maid list");
+    plan.waitFor("maid-list", Region::around(*list->backButton->artwork));
+    plan.remember("maid-list", maidListTop(*list));
+    plan.click(*list->backButton, "back-from-list");
+
+    plan.key(pf::display::Keyboard::ESCAPE, "Escape");
+    auto menu = plan.expectShown<maid::PauseScreen>("game menu");
+    plan.click(*menu->saveGameButton, "save-game", "09-game-menu");
+    auto save = plan.expectShown<maid::SaveGameScreen>("save screen");
+    plan.click(*save->slotButtons.at(2), "slot-2");
+    plan.click(*save->backButton, "back-from-save", "10-saved");
+    plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
+}
+
+// Started again: slot 2 loaded from the title holds the same estate and maid, who is fired;
+// scale-to-fit switched on; exit.
+void playSavedGame(Planner& plan)
+{
+    plan.start();
+    plan.click(*plan.expectShown<maid::IntroScreen>("title")->loadButton, "load-game");
+    auto load = plan.expectShown<maid::LoadGameScreen>("load screen");
+    plan.clickOnceShown(*load->backButton, *load->slotButtons.at(2), "load-slot-2", "11-load");
+    plan.click(*plan.screens().screenContinue->enterEstateButton, "enter-estate", "12-loaded");
+    auto estate = plan.expectShown<maid::EstateScreen>("loaded estate");
+    // A loaded game shows its first estate; the recruit lives at the last one bought.
+    const auto& estates = maid::Main::activeGame()->estates;
+    for (size_t turn = 0; turn + 1 < estates.size() && maid::Main::activeGame()->currentEstate != estates.back(); ++turn)
+        plan.click(*estate->nextButton, "next-estate");
+    plan.same("estate-name", estateName(*estate));
+    plan.shot("13-same-estate");
+
+    plan.click(*estate->maidListButton, "maid-list");
+    auto list = plan.expectShown<maid::MaidListScreen>("maid list");
+    plan.same("maid-list", maidListTop(*list));
+    plan.clickOnceShown(*list->viewMaidButton, *list->maidRows.front(), "maid-row", "14-maid-list");
+    plan.click(*list->viewMaidButton, "view-info");
+    auto page = plan.expectShown<maid::PersonalityScreen>("maid's page");
+    plan.click(*page->fireButton, "fire", "15-her-page");
+    plan.pause(1);
+    plan.shot("16-fired");
+
+    plan.key(pf::display::Keyboard::ESCAPE, "Escape");
+    auto menu = plan.expectShown<maid::PauseScreen>("game menu");
+    plan.click(*menu->settingsButton, "settings");
+    auto settings = plan.expectShown<maid::SettingsScreen>("settings");
+    plan.click(*settings->scaleToFitSetting->toggleButton, "scale-to-fit");
+    plan.click(*settings->continueButton, "continue", "17-scale-to-fit");
+    plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
+}
+
+// Started once more: the title fills the screen's width; V shows the variations; exit.
+void playFitted(Planner& plan)
+{
+    plan.start();
+    auto title = plan.expectShown<maid::IntroScreen>("title");
+    if (maid::Main::screenController->get_scale() <= 1)
+        throw std::runtime_error("the game area is not fitted to the screen after the restart");
+    plan.waitFor("fitted-title", Region::around(*title->newButton->artwork));
+    // Unfitted, the screen's corner is bare background; fitted, the title's picture reaches it.
+    plan.waitFor("fitted-corner", { 0, 0, 40, 40 });
+    plan.shot("18-fitted-title");
+    plan.key('V', "v");
+    auto variations = plan.expectShown<maid::VariationsScreen>("variations");
+    plan.waitFor("variations", Region::around(*variations->backButton->artwork));
+    plan.shot("19-variations");
+    plan.key(pf::display::Keyboard::ESCAPE, "Escape");
+    plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <width> <height> <output folder>\n", argv[0]);
+        return EXIT_FAILURE;
+    }
+    const std::filesystem::path folder = argv[3];
+    std::filesystem::create_directories(folder);
+    char pattern[] = "/tmp/quenmoor-plan-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::fprintf(stderr, "cannot make a temporary data folder\n");
+        return EXIT_FAILURE;
+    }
+    setenv("XDG_DATA_HOME", pattern, 1);
+    pf::store::SharedObject::setApplication(maid::ApplicationMain::COMPANY, maid::ApplicationMain::FILE);
+    pf::assets::Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(QUENMOOR_ASSET_DIR));
+
+    int status = EXIT_SUCCESS;
+    try {
+        Planner plan(std::atoi(argv[1]), std::atoi(argv[2]), folder);
+        playFirstGame(plan);
+        playSavedGame(plan);
+        playFitted(plan);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "planning the play-through failed: %s\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    std::filesystem::remove_all(pattern);
+    return status;
+}

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Plans the play-through headless, then plays it in the real program's window on a virtual
+# 1280x720 X display with an empty data folder. Screenshots of every step are left in the
+# work folder.
+set -euo pipefail
+game=$1
+planner=$2
+work=$3
+here=$(dirname "$0")
+rm -rf "$work"
+mkdir -p "$work"
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$planner" 1280 720 "$work/plan"
+
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+export XDG_DATA_HOME=$data ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+xvfb-run -a -s "-screen 0 1280x720x24" bash "$here/drive.sh" "$game" "$work"
