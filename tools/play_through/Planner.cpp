@@ -3,7 +3,8 @@
 // the screen must show (reference pictures) before each step. The script's driver replays it
 // against the real program under a virtual X display; the positions come from the game itself.
 //
-// Usage: play_through_planner <width> <height> <output folder>
+// Usage: play_through_planner <width> <height> <output folder> [play|cpu]; the cpu flow shows
+// the title and a running estate for the driver to measure.
 #include "game/ApplicationMain.h"
 #include "game/GameControllers.h"
 #include "game/Main.h"
@@ -165,6 +166,10 @@ public:
     }
 
     void shot(const std::string& name) { write("shot " + name); }
+    void measureProcessorUse(const std::string& what, int seconds, int limitPercent)
+    {
+        write("cpu " + std::to_string(seconds) + " " + std::to_string(limitPercent) + " " + what);
+    }
     void pause(double seconds) { write("pause " + std::to_string(seconds)); }
     void remember(const std::string& name, const Region& region) { write("remember " + name + " " + region.text()); }
     void same(const std::string& name, const Region& region) { write("same " + name + " " + region.text()); }
@@ -270,9 +275,9 @@ void buyASite(Planner& plan)
 }
 
 // From the title: a new game, an estate bought and a maid hired; saved into slot 2; exit.
-void playFirstGame(Planner& plan)
+// From the title to the first character's estate, with the date running.
+std::shared_ptr<maid::EstateScreen> startNewGame(Planner& plan)
 {
-    plan.start();
     auto title = plan.expectShown<maid::IntroScreen>("title");
     plan.click(*title->newButton, "new-game", "01-title");
 
@@ -284,17 +289,30 @@ void playFirstGame(Planner& plan)
     plan.waitFor("estate", estateName(*estate));
     plan.changing("date", Region::around(*estate->textWeekYear->artwork));
     plan.shot("04-estate-running");
+    return estate;
+}
 
-    plan.click(*estate->mapButton, "world-map");
-    buyASite(plan);
-    estate = plan.expectShown<maid::EstateScreen>("bought estate");
-    plan.click(*estate->hiringButton, "agencies", "06-bought");
+// From the estate screen through the first agency to its recruits, hiring the first `count`
+// of them, and back to the estate.
+void hireRecruits(Planner& plan, const maid::EstateScreen& estate, int count, const std::string& shotFirst)
+{
+    plan.click(*estate.hiringButton, "agencies", shotFirst);
     auto agencies = plan.expectShown<maid::ShieldSelectScreen>("agencies");
     plan.click(*agencies->shields.front(), "agency");
     plan.click(*agencies->forwardButton, "to-recruits");
     auto hiring = plan.expectShown<maid::HiringScreen>("hiring");
-    plan.click(*hiring->hireButton, "hire");
+    for (int hired = 0; hired < count; ++hired)
+        plan.click(*hiring->hireButton, "hire");
     plan.click(*hiring->backButton, "back-from-hiring", "07-hired");
+}
+
+void playFirstGame(Planner& plan)
+{
+    plan.start();
+    auto estate = startNewGame(plan);
+    plan.click(*estate->mapButton, "world-map");
+    buyASite(plan);
+    hireRecruits(plan, *plan.expectShown<maid::EstateScreen>("bought estate"), 1, "06-bought");
 
     estate = plan.expectShown<maid::EstateScreen>("estate with the recruit");
     plan.waitFor("estate-with-recruit", estateName(*estate));
@@ -372,12 +390,29 @@ void playFitted(Planner& plan)
     plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
 }
 
+// The title, then the first estate with its rooms filled and time running, each shown for
+// a minute while the driver measures the program's processor use.
+void measureProcessorUse(Planner& plan)
+{
+    plan.start();
+    auto title = plan.expectShown<maid::IntroScreen>("title");
+    plan.waitFor("title", Region::around(*title->newButton->artwork));
+    plan.measureProcessorUse("title", 60, 5);
+    auto estate = startNewGame(plan);
+    hireRecruits(plan, *estate, 4, "05-estate");
+    plan.waitFor("estate", estateName(*plan.expectShown<maid::EstateScreen>("estate with its maids")));
+    plan.measureProcessorUse("playing", 60, 10);
+    plan.key(pf::display::Keyboard::ESCAPE, "Escape");
+    plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <width> <height> <output folder>\n", argv[0]);
+    const std::string flow = argc == 5 ? argv[4] : "play";
+    if ((argc != 4 && argc != 5) || (flow != "play" && flow != "cpu")) {
+        std::fprintf(stderr, "usage: %s <width> <height> <output folder> [play|cpu]\n", argv[0]);
         return EXIT_FAILURE;
     }
     const std::filesystem::path folder = argv[3];
@@ -394,9 +429,13 @@ int main(int argc, char** argv)
     int status = EXIT_SUCCESS;
     try {
         Planner plan(std::atoi(argv[1]), std::atoi(argv[2]), folder);
-        playFirstGame(plan);
-        playSavedGame(plan);
-        playFitted(plan);
+        if (flow == "cpu") {
+            measureProcessorUse(plan);
+        } else {
+            playFirstGame(plan);
+            playSavedGame(plan);
+            playFitted(plan);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "planning the play-through failed: %s\n", error.what());
         status = EXIT_FAILURE;

@@ -8,6 +8,7 @@
 #   remember NAME X Y W H        keep the region as it is now
 #   same NAME X Y W H            until the region looks as it was remembered
 #   pause SECONDS, shot NAME     wait; keep a screenshot
+#   cpu SECONDS LIMIT WHAT       the program's processor use over the time, under LIMIT %
 #   exit STATUS                  the program ends with the status
 set -uo pipefail
 game=$1
@@ -96,6 +97,17 @@ while read -r command a b c d e f; do
       ;;
     pause) sleep "$a" ;;
     shot) alive; grab "$work/$a.png" ;;
+    cpu)
+      alive
+      ticks_before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+      started=$(date +%s.%N)
+      sleep "$a"
+      ticks_after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+      percent=$(awk -v ticks=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" -v from="$started" \
+        -v to="$(date +%s.%N)" 'BEGIN { printf "%.2f", ticks / hz / (to - from) * 100 }')
+      echo "processor use on the $c: $percent % of one core over $a s (target: under $b %)"
+      awk -v used="$percent" -v limit="$b" 'BEGIN { exit !(used < limit) }' || fail "too much processor use on the $c"
+      ;;
     exit)
       deadline=$((SECONDS + patience))
       while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.2; done

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Plans the play-through headless, then plays it in the real program's window on a virtual
 # 1280x720 X display with an empty data folder. Screenshots of every step are left in the
-# work folder.
+# work folder. The optional flow "cpu" measures the program's processor use instead.
 set -euo pipefail
 game=$1
 planner=$2
 work=$3
+flow=${4:-play}
 here=$(dirname "$0")
 rm -rf "$work"
 mkdir -p "$work"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$planner" 1280 720 "$work/plan"
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$planner" 1280 720 "$work/plan" "$flow"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

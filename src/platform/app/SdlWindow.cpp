@@ -40,6 +40,10 @@ SdlWindow::SdlWindow(const WindowOptions& options)
     if (std::string driver = SDL_GetCurrentVideoDriver(); showsNothing(driver)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         failWithoutDesktop("the window system found only its \"" + driver + "\" video driver");
+    } else if (driver == "x11") {
+        // The frames are drawn in software: X11 takes them as they are, where a graphics driver
+        // would copy each once more (and, without a graphics card, draw that copy in software).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
     SDL_Rect place { int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height };
@@ -54,14 +58,6 @@ SdlWindow::SdlWindow(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         failWith("Cannot open the window");
     }
-    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_sdlRenderer)
-        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_sdlRenderer) {
-        SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        failWith("Cannot draw in the window");
-    }
     SDL_StartTextInput();
     fitToWindow();
 }
@@ -69,9 +65,6 @@ SdlWindow::SdlWindow(const WindowOptions& options)
 SdlWindow::~SdlWindow()
 {
     SDL_StopTextInput();
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
-    SDL_DestroyRenderer(m_sdlRenderer);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit(); // also ends the session-bus link the window system opened
@@ -86,11 +79,6 @@ void SdlWindow::fitToWindow()
     height = std::clamp(height, 1, display::BitmapData::MAX_SIDE);
     if (m_frame && m_frame->width() == width && m_frame->height() == height)
         return;
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
-    m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!m_texture)
-        failWith("Cannot make the window's picture");
     m_frame = std::make_unique<display::BitmapData>(width, height, false, 0xFF000000);
     m_mustPresent = true;
     m_host.resize(width, height);
@@ -183,16 +171,23 @@ void SdlWindow::drawIfChanged()
     bool changed = display::Revision::current() != m_drawnRevision;
     if (changed) {
         m_renderer.renderStage(*m_host.stage(), *m_frame, m_options.background);
-        SDL_UpdateTexture(m_texture, nullptr, m_frame->pixels(), m_frame->stride());
         m_drawnRevision = display::Revision::current();
         ++m_framesDrawn;
     }
-    if (changed || m_mustPresent) {
-        SDL_RenderClear(m_sdlRenderer);
-        SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, nullptr);
-        SDL_RenderPresent(m_sdlRenderer);
-        m_mustPresent = false;
-    }
+    if (!changed && !m_mustPresent)
+        return;
+    // Asked for at every picture: the window system may replace the surface on a resize.
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    if (!surface)
+        failWith("Cannot draw in the window");
+    int width = std::min(surface->w, m_frame->width());
+    int height = std::min(surface->h, m_frame->height());
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, m_frame->pixels(), m_frame->stride(),
+            surface->format->format, surface->pixels, surface->pitch)
+        != 0)
+        failWith("Cannot draw in the window");
+    SDL_UpdateWindowSurface(m_window);
+    m_mustPresent = false;
 }
 
 } // namespace pf::app

@@ -10,8 +10,6 @@
 #include <string>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace pf::app {
@@ -57,8 +55,6 @@ private:
     StageHost m_host;
     render::Renderer m_renderer;
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_sdlRenderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
     std::unique_ptr<display::BitmapData> m_frame;
     uint64_t m_drawnRevision = 0;
     bool m_mustPresent = true;

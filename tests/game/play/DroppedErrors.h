@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,12 +19,17 @@ namespace maid::test {
 // instead of ending the test's process.
 class DroppedErrors {
 public:
-    static constexpr std::array REFUSALS_ON_PURPOSE {
+    // The refusals, by how their messages end.
+    static constexpr std::array<std::string_view, 4> REFUSALS_ON_PURPOSE {
         // A request for the screen already shown (V on the variations screen, say).
         "Cannot show same screen a second time",
         // The estate screen told to show an estate of a game that owns none: a new game begun
         // from the game menu, then "Continue" back to the estate screen and its Next button.
         "No estate available to show.",
+        // A game loaded while the hiring screen or the maid list waits in the history: back
+        // there, the loaded game has no estate on show to hire into or move a maid to.
+        "no estate is shown to hire her into.",
+        "No estate set to transfer to.",
     };
     static constexpr int EXIT_STATUS = 200;
 
@@ -60,8 +66,10 @@ private:
 
     void onDropped(const std::string& message)
     {
-        if (std::find(REFUSALS_ON_PURPOSE.begin(), REFUSALS_ON_PURPOSE.end(), message) != REFUSALS_ON_PURPOSE.end())
-            ++m_refusals[message];
+        auto refusal = std::find_if(REFUSALS_ON_PURPOSE.begin(), REFUSALS_ON_PURPOSE.end(),
+            [&message](std::string_view ending) { return message.ends_with(ending); });
+        if (refusal != REFUSALS_ON_PURPOSE.end())
+            ++m_refusals[std::string(*refusal)];
         else if (message != messageFor(EXIT_STATUS))
             m_unexpected.push_back(message);
     }

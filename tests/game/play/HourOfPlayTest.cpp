@@ -6,7 +6,7 @@
 // QUENMOOR_HOUR_OF_PLAY_FRAMES plays a shorter or longer game than the hour.
 #include "game/play/DroppedErrors.h"
 #include "game/play/LiveCensus.h"
-#include "game/play/SeededGameRandom.h"
+#include "game/support/SeededGameRandom.h"
 
 #include "game/controller/ScreenSwitcher.h"
 #include "game/dbvos/DBVOsModel.h"

@@ -6,7 +6,7 @@
 // QUENMOOR_RANDOM_PLAY_SEED and QUENMOOR_RANDOM_PLAY_STEPS replay or lengthen a run.
 #include "game/play/DroppedErrors.h"
 #include "game/play/RandomPlayer.h"
-#include "game/play/SeededGameRandom.h"
+#include "game/support/SeededGameRandom.h"
 
 #include "game/controller/GameStores.h"
 #include "game/model/Estate.h"

@@ -23,6 +23,7 @@
 #include "game/provider/OutfitProvider.h"
 #include "game/screens/RequestLog.h"
 #include "game/support/GameFixture.h"
+#include "game/support/SeededGameRandom.h"
 #include "game/ui/BitmapUI.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/EstateTaskGeneratorUI.h"
@@ -48,6 +49,9 @@ double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
 class EstateScreenTest : public GameFixture {
 protected:
+    // The maids' choices of task, and so the moments their tasks end, are the same at every run.
+    ScopedSeededGameRandom seededRandom { 1 };
+
     void SetUp() override
     {
         GameFixture::SetUp();
