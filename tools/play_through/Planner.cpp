@@ -13,9 +13,9 @@
 #include "game/controller/ScreenSwitcher.h"
 #include "game/core/ScreenController.h"
 #include "game/dbvos/MapLocationRow.h"
-#include "game/model/Estate.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
+#include "game/provider/EstateProvider.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/EstateScreen.h"
 #include "game/screens/HiringScreen.h"
@@ -33,7 +33,6 @@
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CharacterUI.h"
 #include "game/ui/IconButtonUI.h"
-#include "game/ui/KeyValueTextUI.h"
 #include "game/ui/MaidRowUI.h"
 #include "game/ui/MapInfoPanelUI.h"
 #include "game/ui/MapMarkerUI.h"
@@ -185,17 +184,13 @@ public:
         write("exit " + std::to_string(expected));
     }
 
-    pf::app::HeadlessApp& app() { return *m_app; }
     maid::ScreenSwitcher& screens() { return *m_main->screenSwitcher; }
-    template <class T> std::shared_ptr<T> shown() const
-    {
-        return std::dynamic_pointer_cast<T>(maid::Main::screenController->get_activeScreen());
-    }
+    // The screen shown, which must be a T.
     template <class T> std::shared_ptr<T> expectShown(const char* what) const
     {
-        auto screen = shown<T>();
+        auto active = maid::Main::screenController->get_activeScreen();
+        auto screen = std::dynamic_pointer_cast<T>(active);
         if (!screen) {
-            auto active = maid::Main::screenController->get_activeScreen();
             throw std::runtime_error(std::string("the ") + what + " is not shown but "
                 + (active ? typeid(*active).name() : "no screen"));
         }
@@ -241,14 +236,6 @@ Region maidListTop(const maid::MaidListScreen& screen)
     return Region::around(*screen.topTitle->artwork).joined(Region::around(*screen.maidRows.front()->artwork));
 }
 
-bool ownedByActiveGame(const maid::MapLocationRow& site)
-{
-    for (const auto& estate : maid::Main::activeGame()->estates)
-        if (estate->getLocation() && estate->getLocation()->get_id() == site.get_id())
-            return true;
-    return false;
-}
-
 // Descends through the maps to the first site for sale and buys it.
 void buyASite(Planner& plan)
 {
@@ -261,7 +248,7 @@ void buyASite(Planner& plan)
                 link = link ? link : marker;
                 continue;
             }
-            if (site.estateId != 0 && !ownedByActiveGame(site)) {
+            if (site.estateId != 0 && !maid::Main::estateProvider->getEstateByLocation(site.get_id())) {
                 plan.click(*marker, "site-" + site.name);
                 plan.click(*map->infoPanel->actionButton, "purchase", "05-site-panel");
                 return;
