@@ -83,8 +83,10 @@ while read -r command a b c d e f; do
       ;;
     key)
       alive
-      # Without a window manager nothing gives the window the keyboard.
-      xdotool search --name '^Quenmoor$' windowfocus --sync && xdotool key "$a" || fail "cannot press $a"
+      # Without a window manager nothing gives the window the keyboard. The window takes stock
+      # of the keys held down when it gets the keyboard: a key pressed meanwhile would be lost.
+      xdotool search --name '^Quenmoor$' windowfocus --sync && sleep 0.5 && xdotool key "$a" \
+        || fail "cannot press $a"
       ;;
     changing)
       alive

@@ -15,8 +15,8 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$planner" 1280 720 "$work/plan" "$
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export XDG_DATA_HOME=$data ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-# One failure in about twenty runs is not yet explained: its message and screenshot are kept,
-# and the play-through is played once more.
+# Input sent to a virtual display can still be lost now and then: a failed attempt is reported
+# with its step and screenshot, and the play-through is played once more.
 for attempt in 1 2; do
   if xvfb-run -a -s "-screen 0 1280x720x24" bash "$here/drive.sh" "$game" "$work"; then
     exit 0
