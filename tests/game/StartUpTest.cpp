@@ -25,6 +25,7 @@
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/MaidProvider.h"
 #include "game/screens/IntroScreen.h"
+#include "game/support/TemporaryDataHome.h"
 #include "game/ui/DebugUI.h"
 #include "game/ui/MessageUI.h"
 #include "platform/app/HeadlessApp.h"
@@ -36,44 +37,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <regex>
 
 namespace maid {
 namespace {
-
-// The stores of the test's own: XDG_DATA_HOME points at a new temporary folder while it lives.
-class TemporaryDataHome {
-public:
-    TemporaryDataHome()
-    {
-        char pattern[] = "/tmp/quenmoor-start-up-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("Cannot make a temporary data folder");
-        m_root = pattern;
-        if (const char* old = std::getenv("XDG_DATA_HOME"))
-            m_oldDataHome = old;
-        setenv("XDG_DATA_HOME", pattern, 1);
-        pf::store::SharedObject::setApplication(ApplicationMain::COMPANY, ApplicationMain::FILE);
-    }
-    ~TemporaryDataHome()
-    {
-        if (m_oldDataHome)
-            setenv("XDG_DATA_HOME", m_oldDataHome->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
-    TemporaryDataHome(const TemporaryDataHome&) = delete;
-    TemporaryDataHome& operator=(const TemporaryDataHome&) = delete;
-
-private:
-    std::filesystem::path m_root;
-    std::optional<std::string> m_oldDataHome;
-};
 
 class StartUpTest : public ::testing::Test {
 protected:
@@ -115,7 +82,7 @@ protected:
         return traces;
     }
 
-    TemporaryDataHome home;
+    test::TemporaryDataHome home;
     pf::app::HeadlessApp app { 1920, 1080 };
     std::shared_ptr<Main> main;
 };

@@ -20,10 +20,11 @@
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/KeyValueTextUI.h"
 #include "game/ui/MaidUI.h"
+#include "game/ui/Palette.h"
+#include "game/ui/ScreenControls.h"
 #include "game/ui/TaskParticleConnectorUI.h"
 #include "game/ui/TextUI.h"
 #include "platform/assets/Assets.h"
-#include "platform/runtime/ValueText.h"
 #include "platform/tween/Tweener.h"
 
 #include <stdexcept>
@@ -33,20 +34,16 @@ namespace maid {
 namespace {
 
 constexpr int32_t BACKGROUND_COLOUR = 0x38761D;
-constexpr int32_t WHITE = 0xFFFFFF;
-constexpr int HOUSEHOLD_ASSET = 32;
-constexpr double ESTATE_ICON_CENTRE = 40;
+constexpr int ESTATE_ICON_CENTRE = 40;
 constexpr int NAME_MAX_CHARS = 20;
 constexpr double RIGHT_MARGIN = 20;
 constexpr double ESTATE_BUTTONS_CENTRE_X = Screen::WIDTH / 2.0 + 150;
 constexpr double ESTATE_BUTTONS_GAP = 10;
 
-std::string pathOf(const std::shared_ptr<AssetRow>& picture) { return picture ? picture->path : std::string(); }
-
 std::shared_ptr<KeyValueTextUI> valueLine(double y)
 {
     auto line = KeyValueTextUI::make();
-    line->setup(5, 0, 110, 130, 35).font(22, WHITE).background(0x000000, 0.1);
+    line->setup(5, 0, 110, 130, 35).font(22, palette::WHITE).background(0x000000, 0.1);
     line->move(20, y);
     return line;
 }
@@ -97,8 +94,7 @@ void EstateScreen::buildControls()
     previousButton
         = estateStepButton("Previous", Listener::weakMethod(screen, &EstateScreen::onRequestPreviousEstate), -1);
     nextButton = estateStepButton("Next", Listener::weakMethod(screen, &EstateScreen::onRequestNextEstate), 1);
-    settingsButton
-        = columnIcon("img/icon/button_icon_settings.png", EventBus::requestGamePause.dispatchFunction(), 20);
+    settingsButton = columnIcon("img/icon/button_icon_settings.png", EventBus::requestGamePause.dispatchFunction(), 20);
     hiringButton
         = columnIcon("img/icon/button_icon_hiring.png", EventBus::requestShieldSelectScreen.dispatchFunction(), 120);
     maidListButton
@@ -107,12 +103,10 @@ void EstateScreen::buildControls()
         "img/icon/button_icon_map.png", Listener::weakMethod(screen, &EstateScreen::onMapButtonSelected), 320);
 
     // Placed once, from the household picture: other estate types' pictures keep its corner.
-    imageEstateIcon = std::make_shared<pf::display::Bitmap>(
-        pf::assets::Assets::getBitmapData(pathOf(Main::getAsset(HOUSEHOLD_ASSET))));
-    imageEstateIcon->setX(ESTATE_ICON_CENTRE - pf::rt::roundToInt(imageEstateIcon->width() / 2));
-    imageEstateIcon->setY(ESTATE_ICON_CENTRE - pf::rt::roundToInt(imageEstateIcon->height() / 2));
+    imageEstateIcon = centredPicture(
+        AssetRow::pathOf(Main::getAsset(palette::HOUSEHOLD_ICON_ASSET)), ESTATE_ICON_CENTRE, ESTATE_ICON_CENTRE);
 
-    textEstateName = TextUI::makeFor("Estate Name", WHITE);
+    textEstateName = TextUI::makeFor("Estate Name", palette::WHITE);
     textEstateName->fontSize(33).makeTextInput().maxChars(NAME_MAX_CHARS).align("left").size(450, 50);
     textEstateName->move(80, 15);
 
@@ -121,7 +115,7 @@ void EstateScreen::buildControls()
     textRooms = valueLine(280);
     textEfficiency = valueLine(320);
 
-    textWeekYear = TextUI::makeFor("Week 1, Year 1", WHITE);
+    textWeekYear = TextUI::makeFor("Week 1, Year 1", palette::WHITE);
     textWeekYear->align("right").size(300, 35);
     textWeekYear->move(WIDTH / 2.0 + 30, 50);
 
@@ -140,9 +134,8 @@ void EstateScreen::buildControls()
     artwork->addChild(estateTaskGenerator->artwork);
     artwork->addChild(imageEstateIcon);
     for (const std::shared_ptr<BaseUI>& control : std::initializer_list<std::shared_ptr<BaseUI>> { textEstateName,
-             textIncome, textExpenses, textRooms, textEfficiency, textWeekYear, backButton, previousButton,
-             nextButton, settingsButton, hiringButton, maidListButton, mapButton, estateTasks,
-             taskParticleConnector })
+             textIncome, textExpenses, textRooms, textEfficiency, textWeekYear, backButton, previousButton, nextButton,
+             settingsButton, hiringButton, maidListButton, mapButton, estateTasks, taskParticleConnector })
         artwork->addChild(control->artwork);
 }
 
@@ -199,7 +192,8 @@ void EstateScreen::updateEstateDetails(const std::shared_ptr<Estate>& estate)
     if (!estate)
         return;
     const auto& type = estate->getType();
-    imageEstateIcon->setBitmapData(pf::assets::Assets::getBitmapData(pathOf(type ? type->get_icon() : nullptr)));
+    imageEstateIcon->setBitmapData(
+        pf::assets::Assets::getBitmapData(AssetRow::pathOf(type ? type->get_icon() : nullptr)));
     textEstateName->setText(estate->getName());
     textExpenses->text(EXPENSES_PREFIX, estate->describeExpenses());
     textRooms->text(ROOMS_PREFIX, estate->describeRooms());

@@ -10,19 +10,13 @@
 #include "game/model/SaveGame.h"
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/MaidProvider.h"
-#include "game/provider/OutfitProvider.h"
 #include "game/screens/BackButton.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CoreStatsUI.h"
-#include "game/ui/HeartUI.h"
 #include "game/ui/IconButtonUI.h"
-#include "game/ui/MaidUI.h"
-#include "game/ui/SkillIconsUI.h"
-#include "game/ui/SliderUI.h"
-#include "game/ui/TextUI.h"
-#include "platform/assets/Assets.h"
-#include "platform/runtime/ValueText.h"
-#include "platform/tween/Tweener.h"
+#include "game/ui/MaidPageUI.h"
+#include "game/ui/PagePosition.h"
+#include "game/ui/ScreenControls.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,23 +25,7 @@ namespace maid {
 
 namespace {
 
-constexpr const char* FIRST_SHIELD = "img/icon/shield_icon_rose.png";
-constexpr double SHIELD_X = 224; // the middle of the agency's shield
-constexpr double SHIELD_Y = 82;
-
-std::shared_ptr<TextUI> pageText(const std::string& placeholder, int32_t colour, double width, double height)
-{
-    auto text = TextUI::makeFor(placeholder, colour);
-    text->size(width, height);
-    return text;
-}
-
-std::shared_ptr<TextUI> borderedText(const std::string& placeholder, int32_t colour, double width, double height)
-{
-    auto text = pageText(placeholder, colour, width, height);
-    text->addBorder();
-    return text;
-}
+constexpr int32_t STANDING_POSE = 0;
 
 // Paging steps the position as a 32-bit Int does, wrapping rather than overflowing.
 int32_t stepped(int32_t position, int32_t step)
@@ -83,60 +61,19 @@ void HiringScreen::setup()
 
 void HiringScreen::buildPage()
 {
+    auto screen = self();
     backButton = makeBackButton();
-    previousButton = ButtonUI::make();
-    previousButton->setup("Previous", Listener::weakMethod(self(), &HiringScreen::onRequestPreviousMaid), true)
-        .move(425, 415);
-    nextButton = ButtonUI::make();
-    nextButton->setup("Next", Listener::weakMethod(self(), &HiringScreen::onRequestNextMaid), true).move(585, 415);
-    hireButton = ButtonUI::make();
-    hireButton->setup("Hire", Listener::weakMethod(self(), &HiringScreen::onRequestHireCurrentMaid), true)
-        .move(790, 415);
-
-    avatar = MaidUI::create();
-    avatar->artwork->setX(145);
-    avatar->artwork->setY(170);
-    warmthSlider = std::make_shared<SliderUI>();
-    warmthSlider->setup(60, "img/hiring/warmth_meter.png").move(795, 230);
-    efficiencySlider = std::make_shared<SliderUI>();
-    efficiencySlider->setup(30, "img/hiring/efficiency_meter.png").move(795, 280);
-
-    // Placed once, by the first picture: a later agency's shield keeps this top-left corner.
-    imageAgencyIcon = std::make_shared<pf::display::Bitmap>(pf::assets::Assets::getBitmapData(FIRST_SHIELD));
-    imageAgencyIcon->setX(SHIELD_X - pf::rt::roundToInt(imageAgencyIcon->width() / 2));
-    imageAgencyIcon->setY(SHIELD_Y - pf::rt::roundToInt(imageAgencyIcon->height() / 2));
-
-    textAgencyName = pageText("Agency Name", 0xA64D79, 450, 50);
-    textAgencyName->fontSize(33).align("left").move(265, 55);
-    textHired = pageText("Resumé\n#1 of ##", 0x111111, 150, 60);
-    textHired->fontSize(20).move(70, 345);
-    textName = pageText("First-name Family-name", 0xBF9000, 380, 50);
-    textName->fontSize(36).align("left").move(280, 140);
-    textSalary = borderedText("$### / wk, $##,### / yr", 0x0B5394, 330, 35);
-    textSalary->move(240, 202);
-    textAge = borderedText("## y, # m", TextUI::DEFAULT_COLOUR, 120, 35);
-    textAge->move(576, 202);
-    textSkills
-        = borderedText("Skill One, Skill Two, Skill Three, Skill Four, Skill Five", TextUI::DEFAULT_COLOUR, 250, 70);
-    textSkills->move(446, 243);
-    textPersonality = borderedText("Personality One, Personality Two", TextUI::DEFAULT_COLOUR, 456, 70);
-    textPersonality->move(240, 319);
-
-    skillIcons = std::make_shared<SkillIconsUI>();
-    skillIcons->size(200, 70).move(240, 243);
-    coreStats = std::make_shared<CoreStatsUI>();
-    coreStats->move(WIDTH - 310, 30);
-    heart = std::make_shared<HeartUI>();
-    heart->move(221, 170);
-    heart->setup();
-
-    for (const auto& part : { backButton->artwork, previousButton->artwork, nextButton->artwork, hireButton->artwork,
-             avatar->artwork, warmthSlider->artwork, efficiencySlider->artwork })
-        artwork->addChild(part);
-    artwork->addChild(imageAgencyIcon);
-    for (const auto& part :
-        { textAgencyName->artwork, textHired->artwork, textName->artwork, textSalary->artwork, textAge->artwork,
-            textSkills->artwork, textPersonality->artwork, skillIcons->artwork, coreStats->artwork, heart->artwork })
+    hireButton = shortButton("Hire", Listener::weakMethod(screen, &HiringScreen::onRequestHireCurrentMaid), 790, 415);
+    page = std::make_shared<MaidPageUI>();
+    page->setup({ .firstPicture = "img/icon/shield_icon_rose.png",
+                    .title = "Agency Name",
+                    .titleColour = 0xA64D79,
+                    .position = "Resumé\n#1 of ##",
+                    .positionWord = "Resumé",
+                    .pose = STANDING_POSE },
+        Listener::weakMethod(screen, &HiringScreen::onRequestPreviousMaid),
+        Listener::weakMethod(screen, &HiringScreen::onRequestNextMaid));
+    for (const auto& part : { backButton->artwork, hireButton->artwork, page->artwork })
         artwork->addChild(part);
 }
 
@@ -155,50 +92,15 @@ void HiringScreen::updateMaidDetails()
     const auto count = static_cast<int32_t>(recruitmentList->size());
     if (count == 0) {
         maid = nullptr;
-        showNoRecruit();
+        // The agency's shield and name and the buttons stay as they were.
+        page->showNoMaid("No maids to employ", "Resumé\nunavailable");
         return;
     }
-    if (displayPosition < 0)
-        displayPosition = count - 1;
-    displayPosition %= count;
+    displayPosition = wrapPagePosition(displayPosition, count);
     maid = (*recruitmentList)[static_cast<size_t>(displayPosition)];
-    showRecruit(count);
-}
-
-void HiringScreen::showRecruit(int32_t count)
-{
-    // A recruit's look is derived from her name, so the figure always has an outfit and hair.
-    OutfitProvider::assignOutfit(*maid);
-    avatar->setup(maid).showPose(0);
-    imageAgencyIcon->setBitmapData(pf::assets::Assets::getBitmapData(AssetRow::pathOf(agency->get_icon())));
-    textAgencyName->setText(agency->name);
-    textHired->setText("Resumé\n#" + pf::rt::formatInt(displayPosition + 1) + " of " + pf::rt::formatInt(count));
-    textName->setText(maid->name);
-    textAge->setText(maid->describeAge());
-    textSkills->setText(maid->describeSkills());
-    textSalary->setText(maid->describeSalary());
-    textPersonality->setText(maid->describePersonality() + ". " + maid->describeWorkEthic());
-    skillIcons->setup(maid->skills);
-    warmthSlider->setValue(maid->calculateWarmth());
-    efficiencySlider->setValue(maid->calculateEfficiency());
-    pf::tween::apply(avatar->artwork, { { "alpha", 0 } });
-    pf::tween::tween(avatar->artwork, FIGURE_FADE_SECONDS, { { "alpha", 1 } });
-    previousButton->artwork->setVisible(count > 1);
-    nextButton->artwork->setVisible(count > 1);
+    page->showHeading(AssetRow::pathOf(agency->get_icon()), agency->name);
+    page->showMaid(maid, displayPosition, count);
     hireButton->artwork->setVisible(true);
-}
-
-// The agency's shield and name and the buttons stay as they were.
-void HiringScreen::showNoRecruit()
-{
-    textName->setText("No maids to employ");
-    for (const auto& text : { textAge, textSkills, textSalary, textPersonality })
-        text->setText("");
-    textHired->setText("Resumé\nunavailable");
-    skillIcons->setup(std::nullopt);
-    warmthSlider->setValue(0);
-    efficiencySlider->setValue(0);
-    pf::tween::apply(avatar->artwork, { { "alpha", 0 } });
 }
 
 void HiringScreen::updateEstateDetails()
@@ -207,6 +109,7 @@ void HiringScreen::updateEstateDetails()
     if (!game)
         throw std::runtime_error("Cannot show the estate's figures, no game is being played.");
     auto estate = game->currentEstate;
+    const auto& coreStats = page->coreStats;
     if (!estate) {
         coreStats->artwork->setVisible(false);
         return;

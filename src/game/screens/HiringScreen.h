@@ -11,15 +11,10 @@ namespace maid {
 
 class AgencyRow;
 class ButtonUI;
-class CoreStatsUI;
-class HeartUI;
 class HirelingProvider;
 class IconButtonUI;
 class Maid;
-class MaidUI;
-class SkillIconsUI;
-class SliderUI;
-class TextUI;
+class MaidPageUI;
 
 // The résumés of one agency's recruits, one at a time, with Previous and Next wrapping round
 // and Hire asking for the recruit shown. It pages through the provider's own list of the
@@ -27,8 +22,6 @@ class TextUI;
 class HiringScreen : public Screen {
 public:
     using RecruitList = std::vector<std::shared_ptr<Maid>>;
-
-    static constexpr double FIGURE_FADE_SECONDS = 1.0;
 
     explicit HiringScreen(std::shared_ptr<HirelingProvider> provider);
 
@@ -51,25 +44,11 @@ public:
     const std::shared_ptr<HirelingProvider> hirelingProvider;
     std::shared_ptr<AgencyRow> agency;
     std::shared_ptr<IconButtonUI> backButton;
-    std::shared_ptr<ButtonUI> previousButton;
-    std::shared_ptr<ButtonUI> nextButton;
     std::shared_ptr<ButtonUI> hireButton;
-    std::shared_ptr<SliderUI> warmthSlider;
-    std::shared_ptr<SliderUI> efficiencySlider;
     // The recruit shown, or none.
     std::shared_ptr<Maid> maid;
-    std::shared_ptr<MaidUI> avatar;
-    std::shared_ptr<pf::display::Bitmap> imageAgencyIcon;
-    std::shared_ptr<TextUI> textAgencyName;
-    std::shared_ptr<TextUI> textHired;
-    std::shared_ptr<TextUI> textName;
-    std::shared_ptr<TextUI> textSalary;
-    std::shared_ptr<TextUI> textSkills;
-    std::shared_ptr<TextUI> textPersonality;
-    std::shared_ptr<TextUI> textAge;
-    std::shared_ptr<SkillIconsUI> skillIcons;
-    std::shared_ptr<CoreStatsUI> coreStats;
-    std::shared_ptr<HeartUI> heart;
+    // The résumé page, headed by the agency's shield and name.
+    std::shared_ptr<MaidPageUI> page;
     // None until the first show; then the agency's list, shared with the provider.
     std::shared_ptr<RecruitList> recruitmentList;
     // May stand past either end after Previous or Next, until updateMaidDetails wraps it.
@@ -78,8 +57,6 @@ public:
 private:
     std::shared_ptr<HiringScreen> self();
     void buildPage();
-    void showRecruit(int32_t count);
-    void showNoRecruit();
 };
 
 } // namespace maid

@@ -14,7 +14,10 @@
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MaidRowUI.h"
 #include "game/ui/MaidUI.h"
+#include "game/ui/PagePosition.h"
+#include "game/ui/Palette.h"
 #include "game/ui/PanelUI.h"
+#include "game/ui/ScreenControls.h"
 #include "game/ui/TextUI.h"
 #include "platform/runtime/ValueText.h"
 
@@ -25,7 +28,6 @@ namespace maid {
 
 namespace {
 
-constexpr int32_t WHITE = 0xFFFFFF;
 constexpr int32_t PANEL_FILL = 0xE0E0E0;
 constexpr int32_t PANEL_LINE = 0x3A81BA;
 constexpr int PANEL_CORNER = 20;
@@ -33,18 +35,7 @@ constexpr double PANEL_FILL_ALPHA = 0.5;
 
 std::shared_ptr<PanelUI> panel(int width, int height, double x, double y)
 {
-    auto made = std::make_shared<PanelUI>();
-    made->setup(width, height, PANEL_CORNER, PANEL_FILL, PANEL_LINE, 0, PANEL_FILL_ALPHA);
-    made->move(x, y);
-    return made;
-}
-
-std::shared_ptr<ButtonUI> shortButton(const std::string& label, ActionButtonUI::Action action, double x, double y)
-{
-    auto button = ButtonUI::make();
-    button->setup(label, std::move(action), true);
-    button->move(x, y);
-    return button;
+    return flatPanel(width, height, PANEL_CORNER, PANEL_FILL, PANEL_FILL_ALPHA, PANEL_LINE, x, y);
 }
 
 // Only ASCII letters are lower-cased, byte by byte.
@@ -96,7 +87,7 @@ void MaidListScreen::buildHeader()
     topIcon = std::make_shared<BitmapUI>();
     topIcon->setup("img/icon/estate_icon_mansion.png");
     topIcon->move(65, topPanel->get_verticalCenter());
-    topTitle = TextUI::makeFor("Estate title", WHITE);
+    topTitle = TextUI::makeFor("Estate title", palette::WHITE);
     topTitle->fontSize(37).align("left").size(800, 55).move(105, 35);
     maidAvatar = MaidUI::create();
     maidAvatar->move(100, 220);
@@ -110,7 +101,7 @@ void MaidListScreen::buildMainPanel()
     auto screen = self();
     const double panelWidth = mainPanel->artwork->width();
     const double panelHeight = mainPanel->artwork->height();
-    pageNumberText = TextUI::makeFor("Page 1 of #", WHITE);
+    pageNumberText = TextUI::makeFor("Page 1 of #", palette::WHITE);
     pageNumberText->align("left").move(10, panelHeight - 45);
     pageNumberText->size(120, 30);
     previousPageButton = shortButton(
@@ -176,13 +167,7 @@ int32_t MaidListScreen::pageCount() const
     return static_cast<int32_t>((sortedMaids.size() + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE);
 }
 
-int32_t MaidListScreen::wrappedPage(int32_t page) const
-{
-    const int32_t pages = pageCount();
-    if (pages == 0)
-        return 0;
-    return (page % pages + pages) % pages;
-}
+int32_t MaidListScreen::wrappedPage(int32_t page) const { return wrapPagePosition(page, pageCount()); }
 
 void MaidListScreen::updateMaidList()
 {

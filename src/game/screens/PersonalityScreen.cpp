@@ -9,19 +9,15 @@
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/provider/EstateProvider.h"
-#include "game/provider/OutfitProvider.h"
 #include "game/screens/BackButton.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CoreStatsUI.h"
-#include "game/ui/HeartUI.h"
 #include "game/ui/IconButtonUI.h"
-#include "game/ui/MaidUI.h"
-#include "game/ui/SkillIconsUI.h"
-#include "game/ui/SliderUI.h"
+#include "game/ui/MaidPageUI.h"
+#include "game/ui/PagePosition.h"
+#include "game/ui/Palette.h"
+#include "game/ui/ScreenControls.h"
 #include "game/ui/TextUI.h"
-#include "platform/assets/Assets.h"
-#include "platform/runtime/ValueText.h"
-#include "platform/tween/Tweener.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -30,35 +26,7 @@ namespace maid {
 
 namespace {
 
-constexpr int32_t WHITE = 0xFFFFFF;
-constexpr double ESTATE_ICON_CENTRE_X = 224;
-constexpr double ESTATE_ICON_CENTRE_Y = 82;
 constexpr int32_t STANDING_POSE = 2;
-
-std::shared_ptr<ButtonUI> shortButton(const std::string& label, ActionButtonUI::Action action, double x, double y)
-{
-    auto button = ButtonUI::make();
-    button->setup(label, std::move(action), true);
-    button->move(x, y);
-    return button;
-}
-
-std::shared_ptr<SliderUI> meter(double travel, const std::string& picture, double x, double y)
-{
-    auto slider = std::make_shared<SliderUI>();
-    slider->setup(travel, picture);
-    slider->move(x, y);
-    return slider;
-}
-
-// A text in a translucent box of its own size.
-std::shared_ptr<TextUI> borderedText(
-    const std::string& placeholder, int32_t colour, double width, double height, double x, double y)
-{
-    auto text = TextUI::makeFor(placeholder, colour);
-    text->size(width, height).addBorder().move(x, y);
-    return text;
-}
 
 } // namespace
 
@@ -93,82 +61,43 @@ std::shared_ptr<Estate> PersonalityScreen::homeOfCurrentMaid() const
 void PersonalityScreen::setup()
 {
     setBackground("img/background/background_hiring_screen.png");
-    buildButtons();
-    buildFigureAndStatistics();
-    buildTexts();
-    // Back to front, above the background.
-    for (const std::shared_ptr<BaseUI>& control : std::initializer_list<std::shared_ptr<BaseUI>> {
-             backButton, previousButton, nextButton, fireButton, avatar, warmthSlider, efficiencySlider })
-        artwork->addChild(control->artwork);
-    artwork->addChild(imageEstateIcon);
-    for (const std::shared_ptr<BaseUI>& control : std::initializer_list<std::shared_ptr<BaseUI>> { textEstateName,
-             textHired, textName, textSalary, textSkills, textPersonality, textAge, skillIcons, coreStats, heart })
-        artwork->addChild(control->artwork);
+    buildPage();
     EventBus::maidFired.add(Listener::weakMethod(self(), &PersonalityScreen::onMaidFiredConfirmed));
 }
 
-void PersonalityScreen::buildButtons()
+void PersonalityScreen::buildPage()
 {
     auto screen = self();
     backButton = makeBackButton(Listener::weakMethod(screen, &PersonalityScreen::onBackButtonPressed));
-    previousButton
-        = shortButton("Previous", Listener::weakMethod(screen, &PersonalityScreen::onRequestPreviousMaid), 425, 415);
-    nextButton = shortButton("Next", Listener::weakMethod(screen, &PersonalityScreen::onRequestNextMaid), 585, 415);
     fireButton
         = shortButton("Fire", Listener::weakMethod(screen, &PersonalityScreen::onRequestFireCurrentMaid), 805, 168);
-}
-
-void PersonalityScreen::buildFigureAndStatistics()
-{
-    avatar = MaidUI::create();
-    avatar->artwork->setX(145);
-    avatar->artwork->setY(170);
-    warmthSlider = meter(60, "img/hiring/warmth_meter.png", 795, 230);
-    efficiencySlider = meter(30, "img/hiring/efficiency_meter.png", 795, 280);
-
-    // Placed once, from the household picture: other estate types' pictures keep its corner.
-    imageEstateIcon = std::make_shared<pf::display::Bitmap>(
-        pf::assets::Assets::getBitmapData(AssetRow::pathOf(Main::getAsset(HOUSEHOLD_ICON_ASSET))));
-    imageEstateIcon->setX(ESTATE_ICON_CENTRE_X - pf::rt::roundToInt(imageEstateIcon->width() / 2));
-    imageEstateIcon->setY(ESTATE_ICON_CENTRE_Y - pf::rt::roundToInt(imageEstateIcon->height() / 2));
-
-    skillIcons = std::make_shared<SkillIconsUI>();
-    skillIcons->size(200, 70).move(240, 243);
-    coreStats = std::make_shared<CoreStatsUI>();
-    coreStats->move(WIDTH - 310, 30);
-    heart = std::make_shared<HeartUI>();
-    heart->move(221, 170);
-    heart->setup();
-}
-
-void PersonalityScreen::buildTexts()
-{
-    textEstateName = TextUI::makeFor("Estate Name", WHITE);
-    textEstateName->fontSize(33).align("left").size(450, 50).move(265, 55);
-    textHired = TextUI::makeFor("Employed\n## y, ## w", 0x111111);
-    textHired->fontSize(20).size(150, 60).move(70, 345);
-    textName = TextUI::makeFor("First-name Family-name", 0xBF9000);
-    textName->fontSize(36).align("left").size(380, 50).move(280, 140);
-    textSalary = borderedText("$### / wk, $##,### / yr", 0x0B5394, 330, 35, 240, 202);
-    textSkills = borderedText(
-        "Skill One, Skill Two, Skill Three, Skill Four, Skill Five", TextUI::DEFAULT_COLOUR, 250, 70, 446, 243);
-    textPersonality = borderedText("Personality One, Personality Two", TextUI::DEFAULT_COLOUR, 456, 70, 240, 319);
-    textAge = borderedText("## y, # m", TextUI::DEFAULT_COLOUR, 120, 35, 576, 202);
+    page = std::make_shared<MaidPageUI>();
+    page->setup({ .firstPicture = AssetRow::pathOf(Main::getAsset(palette::HOUSEHOLD_ICON_ASSET)),
+                    .title = "Estate Name",
+                    .titleColour = palette::WHITE,
+                    .position = "Employed\n## y, ## w",
+                    .positionWord = "Employed",
+                    .pose = STANDING_POSE },
+        Listener::weakMethod(screen, &PersonalityScreen::onRequestPreviousMaid),
+        Listener::weakMethod(screen, &PersonalityScreen::onRequestNextMaid));
+    for (const std::shared_ptr<BaseUI>& control :
+        std::initializer_list<std::shared_ptr<BaseUI>> { backButton, fireButton, page })
+        artwork->addChild(control->artwork);
 }
 
 void PersonalityScreen::updateEstateDetails()
 {
     if (!estate) {
-        textEstateName->setText("No estate selected.");
+        page->textTitle->setText("No estate selected.");
         return;
     }
     const auto& type = estate->getType();
     if (!type)
         throw std::runtime_error("Cannot show the estate " + estate->getName() + ": it has no estate type.");
-    imageEstateIcon->setBitmapData(pf::assets::Assets::getBitmapData(AssetRow::pathOf(type->get_icon())));
-    textEstateName->setText(estate->getName());
+    page->showHeading(AssetRow::pathOf(type->get_icon()), estate->getName());
     employedMaids = estate->getListOfResidentMaids();
-    coreStats->setup(activeGame->hearts, static_cast<int32_t>(employedMaids.size()), type->rooms, activeGame->money);
+    page->coreStats->setup(
+        activeGame->hearts, static_cast<int32_t>(employedMaids.size()), type->rooms, activeGame->money);
 }
 
 void PersonalityScreen::checkDisplayPosition()
@@ -186,32 +115,9 @@ void PersonalityScreen::updateMaidDetails()
     if (employedMaids.empty())
         return;
     const auto count = static_cast<int32_t>(employedMaids.size());
-    if (displayPosition < 0)
-        displayPosition = count - 1;
-    displayPosition %= count;
+    displayPosition = wrapPagePosition(displayPosition, count);
     currentMaid = employedMaids[static_cast<size_t>(displayPosition)];
-    showCurrentMaid();
-}
-
-void PersonalityScreen::showCurrentMaid()
-{
-    const Maid& maid = *currentMaid;
-    const auto count = static_cast<int32_t>(employedMaids.size());
-    OutfitProvider::assignOutfit(*currentMaid);
-    avatar->setup(currentMaid).showPose(STANDING_POSE);
-    textHired->setText("Employed\n#" + pf::rt::formatInt(displayPosition + 1) + " of " + pf::rt::formatInt(count));
-    textName->setText(maid.name);
-    textAge->setText(maid.describeAge());
-    textSkills->setText(maid.describeSkills());
-    textSalary->setText(maid.describeSalary());
-    textPersonality->setText(maid.describePersonality() + ". " + maid.describeWorkEthic());
-    skillIcons->setup(maid.skills);
-    warmthSlider->setValue(maid.calculateWarmth());
-    efficiencySlider->setValue(maid.calculateEfficiency());
-    pf::tween::apply(avatar->artwork, { { "alpha", 0 } });
-    pf::tween::tween(avatar->artwork, AVATAR_FADE_SECONDS, { { "alpha", 1 } });
-    previousButton->artwork->setVisible(count > 1);
-    nextButton->artwork->setVisible(count > 1);
+    page->showMaid(currentMaid, displayPosition, count);
 }
 
 void PersonalityScreen::onMaidFiredConfirmed(const Dynamic& payload)

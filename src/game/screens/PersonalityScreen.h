@@ -2,7 +2,6 @@
 
 #include "game/core/Signal.h"
 #include "game/screens/Screen.h"
-#include "platform/display/Bitmap.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,16 +10,11 @@
 namespace maid {
 
 class ButtonUI;
-class CoreStatsUI;
 class Estate;
-class HeartUI;
 class IconButtonUI;
 class Maid;
-class MaidUI;
+class MaidPageUI;
 class SaveGame;
-class SkillIconsUI;
-class SliderUI;
-class TextUI;
 
 // A detail page of the maids who live at one estate, one maid at a time: her figure, name,
 // age, character, skills, warmth, efficiency and salary, with the estate and the game's
@@ -28,9 +22,6 @@ class TextUI;
 // maid shown. Every show opens on the game's current maid.
 class PersonalityScreen : public Screen {
 public:
-    static constexpr int32_t HOUSEHOLD_ICON_ASSET = 32;
-    static constexpr double AVATAR_FADE_SECONDS = 1.0;
-
     void show() override;
     void setup() override;
 
@@ -48,24 +39,10 @@ public:
 
     std::shared_ptr<SaveGame> activeGame;
     std::shared_ptr<IconButtonUI> backButton;
-    std::shared_ptr<ButtonUI> previousButton;
-    std::shared_ptr<ButtonUI> nextButton;
     std::shared_ptr<ButtonUI> fireButton;
-    std::shared_ptr<SliderUI> warmthSlider;
-    std::shared_ptr<SliderUI> efficiencySlider;
     std::shared_ptr<Maid> currentMaid; // the maid shown, not the game's current maid
-    std::shared_ptr<MaidUI> avatar;
-    std::shared_ptr<pf::display::Bitmap> imageEstateIcon;
-    std::shared_ptr<TextUI> textEstateName;
-    std::shared_ptr<TextUI> textHired;
-    std::shared_ptr<TextUI> textName;
-    std::shared_ptr<TextUI> textSalary;
-    std::shared_ptr<TextUI> textSkills;
-    std::shared_ptr<TextUI> textPersonality;
-    std::shared_ptr<TextUI> textAge;
-    std::shared_ptr<SkillIconsUI> skillIcons;
-    std::shared_ptr<CoreStatsUI> coreStats;
-    std::shared_ptr<HeartUI> heart;
+    // The maid's page, headed by her estate's icon and name.
+    std::shared_ptr<MaidPageUI> page;
     // The residents of `estate`: a copy, as the estate drops its own list when it is reset.
     std::vector<std::shared_ptr<Maid>> employedMaids;
     int32_t displayPosition { 0 };
@@ -75,11 +52,7 @@ public:
 private:
     std::shared_ptr<PersonalityScreen> self();
     std::shared_ptr<Estate> homeOfCurrentMaid() const;
-    void buildButtons();
-    void buildTexts();
-    void buildFigureAndStatistics();
-    // Fills the page with `currentMaid`, one of the residents.
-    void showCurrentMaid();
+    void buildPage();
 };
 
 } // namespace maid

@@ -18,7 +18,6 @@ class Estate;
 class EstateTaskGeneratorUI : public BaseUI {
 public:
     static constexpr int CIRCLES = 5;
-    static constexpr int HOUSEHOLD_ASSET = 32;
     static constexpr double INNER_ORBIT = 60;
     static constexpr double SIZE_BASE = 10;
     static constexpr double BACK_RADIUS = 50;

@@ -1,5 +1,6 @@
 #include "game/ui/SpringCircleUI.h"
 
+#include "game/ui/Palette.h"
 #include "platform/tween/Tweener.h"
 
 #include <cmath>
@@ -55,7 +56,7 @@ void SpringCircleUI::draw(std::optional<int> colour, std::optional<int> line, do
     graphics.beginFill(static_cast<uint32_t>(m_fillColour), discAlpha());
     graphics.drawCircle(0, 0, radius);
     graphics.endFill();
-    graphics.lineStyle(OUTLINE, static_cast<uint32_t>(line.value_or(WHITE)), 1);
+    graphics.lineStyle(OUTLINE, static_cast<uint32_t>(line.value_or(palette::WHITE)), 1);
     graphics.drawCircle(0, 0, radius);
 }
 

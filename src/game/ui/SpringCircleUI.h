@@ -18,7 +18,6 @@ namespace maid {
 class SpringCircleUI : public BaseUI, public pf::tween::Tweenable {
 public:
     static constexpr int NO_COLOUR = -1;
-    static constexpr int WHITE = 0xFFFFFF;
     static constexpr int FIRST_FILL = 0x9900;
     static constexpr double OUTLINE = 2;
     // Every spring starts this far below the radius reached so far.

@@ -24,6 +24,7 @@
 #include "game/ui/CoreStatsUI.h"
 #include "game/ui/HeartUI.h"
 #include "game/ui/IconButtonUI.h"
+#include "game/ui/MaidPageUI.h"
 #include "game/ui/MaidUI.h"
 #include "game/ui/SkillIconsUI.h"
 #include "game/ui/SliderUI.h"
@@ -79,10 +80,10 @@ protected:
         app.clickOn(*control.artwork);
         app.stepSeconds(0.15); // a button acts 0.1 s after the press
     }
-    void previous() { click(*screen->previousButton); }
-    void next() { click(*screen->nextButton); }
+    void previous() { click(*screen->page->previousButton); }
+    void next() { click(*screen->page->nextButton); }
     void hire() { click(*screen->hireButton); }
-    std::string position() const { return screen->textHired->getText(); }
+    std::string position() const { return screen->page->textHired->getText(); }
     static bool visible(const BaseUI& control) { return control.artwork->visible(); }
 
     std::shared_ptr<HiringScreen> screen;
@@ -98,69 +99,42 @@ TEST_F(HiringScreenTest, ThePageStandsInItsPlacesAndShowsTheRecruitOfTheAgency)
     ASSERT_EQ(screen->recruitmentList.get(), &recruits); // the provider's own list, not a copy
 
     const auto& children = screen->artwork->children();
-    const std::shared_ptr<pf::display::DisplayObject> order[] = { screen->background, screen->backButton->artwork,
-        screen->previousButton->artwork, screen->nextButton->artwork, screen->hireButton->artwork,
-        screen->avatar->artwork, screen->warmthSlider->artwork, screen->efficiencySlider->artwork,
-        screen->imageAgencyIcon, screen->textAgencyName->artwork, screen->textHired->artwork, screen->textName->artwork,
-        screen->textSalary->artwork, screen->textAge->artwork, screen->textSkills->artwork,
-        screen->textPersonality->artwork, screen->skillIcons->artwork, screen->coreStats->artwork,
-        screen->heart->artwork };
+    const std::shared_ptr<pf::display::DisplayObject> order[]
+        = { screen->background, screen->backButton->artwork, screen->hireButton->artwork, screen->page->artwork };
     ASSERT_EQ(children.size(), std::size(order));
     for (size_t i = 0; i < std::size(order); ++i)
         EXPECT_EQ(children[i], order[i]) << i;
 
     const auto& back = *screen->backButton->artwork;
-    const struct {
-        const char* name;
-        const pf::display::DisplayObject& artwork;
-        double x, y;
-    } placed[] = {
-        { "back", back, roundHalfUp(back.width() / 2 + 20), roundHalfUp(540 - back.height() / 2 - 20) },
-        { "previous", *screen->previousButton->artwork, 425, 415 },
-        { "next", *screen->nextButton->artwork, 585, 415 },
-        { "hire", *screen->hireButton->artwork, 790, 415 },
-        { "figure", *screen->avatar->artwork, 145, 170 },
-        { "warmth", *screen->warmthSlider->artwork, 795, 230 },
-        { "efficiency", *screen->efficiencySlider->artwork, 795, 280 },
-        { "agency name", *screen->textAgencyName->artwork, 265, 55 },
-        { "position", *screen->textHired->artwork, 70, 345 },
-        { "name", *screen->textName->artwork, 280, 140 },
-        { "salary", *screen->textSalary->artwork, 240, 202 },
-        { "age", *screen->textAge->artwork, 576, 202 },
-        { "skills", *screen->textSkills->artwork, 446, 243 },
-        { "personality", *screen->textPersonality->artwork, 240, 319 },
-        { "skill circles", *screen->skillIcons->artwork, 240, 243 },
-        { "statistics", *screen->coreStats->artwork, 650, 30 },
-        { "heart", *screen->heart->artwork, 221, 170 },
-    };
-    for (const auto& [name, artwork, x, y] : placed) {
-        EXPECT_EQ(artwork.x(), x) << name;
-        EXPECT_EQ(artwork.y(), y) << name;
-    }
-    for (const auto& button : { screen->previousButton, screen->nextButton, screen->hireButton })
-        EXPECT_TRUE(button->isShort);
+    EXPECT_EQ(back.x(), roundHalfUp(back.width() / 2 + 20));
+    EXPECT_EQ(back.y(), roundHalfUp(540 - back.height() / 2 - 20));
+    EXPECT_EQ(screen->hireButton->artwork->x(), 790);
+    EXPECT_EQ(screen->hireButton->artwork->y(), 415);
+    EXPECT_TRUE(screen->hireButton->isShort);
+    EXPECT_EQ(screen->page->artwork->x(), 0); // the page stands in the screen's coordinates
+    EXPECT_EQ(screen->page->artwork->y(), 0);
     // The shield keeps the corner of the first picture, centred on (224, 82).
     auto rose = pf::assets::Assets::getBitmapData("img/icon/shield_icon_rose.png");
-    EXPECT_EQ(screen->imageAgencyIcon->x(), 224 - roundHalfUp(rose->width() / 2.0));
-    EXPECT_EQ(screen->imageAgencyIcon->y(), 82 - roundHalfUp(rose->height() / 2.0));
+    EXPECT_EQ(screen->page->headingPicture->x(), 224 - roundHalfUp(rose->width() / 2.0));
+    EXPECT_EQ(screen->page->headingPicture->y(), 82 - roundHalfUp(rose->height() / 2.0));
     EXPECT_EQ(screen->backgroundColor, 0x207EFF);
 
     auto maid = recruits.at(0);
     EXPECT_EQ(screen->maid, maid);
-    EXPECT_EQ(screen->avatar->model, maid);
+    EXPECT_EQ(screen->page->avatar->model, maid);
     EXPECT_TRUE(maid->outfitType && maid->hairColour); // dressed from her name
-    EXPECT_EQ(screen->imageAgencyIcon->bitmapData(), pf::assets::Assets::getBitmapData(agency->get_icon()->path));
-    EXPECT_EQ(screen->textAgencyName->getText(), agency->name);
+    EXPECT_EQ(screen->page->headingPicture->bitmapData(), pf::assets::Assets::getBitmapData(agency->get_icon()->path));
+    EXPECT_EQ(screen->page->textTitle->getText(), agency->name);
     EXPECT_EQ(position(), "Resumé\n#1 of 16");
-    EXPECT_EQ(screen->textName->getText(), maid->name);
-    EXPECT_EQ(screen->textAge->getText(), maid->describeAge());
-    EXPECT_EQ(screen->textSkills->getText(), maid->describeSkills());
-    EXPECT_EQ(screen->textSalary->getText(), maid->describeSalary());
-    EXPECT_EQ(screen->textPersonality->getText(), maid->describePersonality() + ". " + maid->describeWorkEthic());
-    EXPECT_EQ(screen->skillIcons->icons.size(), maid->skills.size());
-    EXPECT_EQ(screen->avatar->artwork->alpha(), 0); // fading in over a second
+    EXPECT_EQ(screen->page->textName->getText(), maid->name);
+    EXPECT_EQ(screen->page->textAge->getText(), maid->describeAge());
+    EXPECT_EQ(screen->page->textSkills->getText(), maid->describeSkills());
+    EXPECT_EQ(screen->page->textSalary->getText(), maid->describeSalary());
+    EXPECT_EQ(screen->page->textPersonality->getText(), maid->describePersonality() + ". " + maid->describeWorkEthic());
+    EXPECT_EQ(screen->page->skillIcons->icons.size(), maid->skills.size());
+    EXPECT_EQ(screen->page->avatar->artwork->alpha(), 0); // fading in over a second
     app.stepSeconds(1.2);
-    EXPECT_EQ(screen->avatar->artwork->alpha(), 1);
+    EXPECT_EQ(screen->page->avatar->artwork->alpha(), 1);
 }
 
 TEST_F(HiringScreenTest, PreviousAndNextPageRoundTheSixteenRecruits)
@@ -168,7 +142,8 @@ TEST_F(HiringScreenTest, PreviousAndNextPageRoundTheSixteenRecruits)
     newGame();
     auto& recruits = openAgency();
     ASSERT_EQ(recruits.size(), 16u);
-    EXPECT_TRUE(visible(*screen->previousButton) && visible(*screen->nextButton) && visible(*screen->hireButton));
+    EXPECT_TRUE(
+        visible(*screen->page->previousButton) && visible(*screen->page->nextButton) && visible(*screen->hireButton));
 
     const struct {
         bool forward;
@@ -183,7 +158,7 @@ TEST_F(HiringScreenTest, PreviousAndNextPageRoundTheSixteenRecruits)
             previous();
         EXPECT_EQ(position(), page.position);
         EXPECT_EQ(screen->maid, recruits[page.recruit]) << page.position;
-        EXPECT_EQ(screen->textName->getText(), recruits[page.recruit]->name) << page.position;
+        EXPECT_EQ(screen->page->textName->getText(), recruits[page.recruit]->name) << page.position;
     }
 }
 
@@ -233,7 +208,7 @@ TEST_F(HiringScreenTest, AFullEstateRefusesTheHireAndThePageStaysAsItWas)
         EventBus::requestHireMaid.dispatch(maid);
     }
     auto& recruits = openAgency();
-    EXPECT_EQ(screen->coreStats->textHousingUsed->getText(), " 4/4");
+    EXPECT_EQ(screen->page->coreStats->textHousingUsed->getText(), " 4/4");
     watchHiring();
     hire();
     EXPECT_EQ(log.signals(), (std::vector<std::string> { "requestMessageShow", "requestHireMaid" }));
@@ -254,8 +229,8 @@ TEST_F(HiringScreenTest, HiringTheOnlyRecruitLeavesThePageWithoutRecruitsWhoseHi
     auto only = recruits[0];
     openAgency();
     EXPECT_EQ(position(), "Resumé\n#1 of 1");
-    EXPECT_FALSE(visible(*screen->previousButton));
-    EXPECT_FALSE(visible(*screen->nextButton));
+    EXPECT_FALSE(visible(*screen->page->previousButton));
+    EXPECT_FALSE(visible(*screen->page->nextButton));
     EXPECT_TRUE(visible(*screen->hireButton));
     app.stepSeconds(1.2);
     hire();
@@ -266,17 +241,18 @@ TEST_F(HiringScreenTest, HiringTheOnlyRecruitLeavesThePageWithoutRecruitsWhoseHi
         if (reopened)
             openAgency();
         EXPECT_FALSE(screen->maid);
-        EXPECT_EQ(screen->textName->getText(), "No maids to employ");
+        EXPECT_EQ(screen->page->textName->getText(), "No maids to employ");
         EXPECT_EQ(position(), "Resumé\nunavailable");
-        for (const auto& text : { screen->textAge, screen->textSkills, screen->textSalary, screen->textPersonality })
+        for (const auto& text : { screen->page->textAge, screen->page->textSkills, screen->page->textSalary,
+                 screen->page->textPersonality })
             EXPECT_EQ(text->getText(), "");
-        EXPECT_TRUE(screen->skillIcons->icons.empty());
-        EXPECT_EQ(screen->avatar->artwork->alpha(), 0);
-        EXPECT_EQ(screen->textAgencyName->getText(), agency->name);
+        EXPECT_TRUE(screen->page->skillIcons->icons.empty());
+        EXPECT_EQ(screen->page->avatar->artwork->alpha(), 0);
+        EXPECT_EQ(screen->page->textTitle->getText(), agency->name);
         EXPECT_TRUE(visible(*screen->hireButton));
         app.stepSeconds(1.2);
-        EXPECT_EQ(screen->warmthSlider->position->x(), 0);
-        EXPECT_EQ(screen->efficiencySlider->position->x(), 0);
+        EXPECT_EQ(screen->page->warmthSlider->position->x(), 0);
+        EXPECT_EQ(screen->page->efficiencySlider->position->x(), 0);
     }
 
     watchHiring();
@@ -293,7 +269,7 @@ TEST_F(HiringScreenTest, TheStatisticsShowTheCurrentEstateAndHideWithoutOne)
     game->money = 1234567.89;
     game->hearts = 7;
     openAgency();
-    const auto& stats = *screen->coreStats;
+    const auto& stats = *screen->page->coreStats;
     EXPECT_TRUE(stats.artwork->visible());
     EXPECT_EQ(stats.textLoveTotal->getText(), " 7");
     EXPECT_EQ(stats.textCashTotal->getText(), " $1,234,567");

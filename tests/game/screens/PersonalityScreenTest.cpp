@@ -13,6 +13,7 @@
 #include "game/ui/CoreStatsUI.h"
 #include "game/ui/HeartUI.h"
 #include "game/ui/IconButtonUI.h"
+#include "game/ui/MaidPageUI.h"
 #include "game/ui/MaidRowUI.h"
 #include "game/ui/MaidUI.h"
 #include "game/ui/SkillIconsUI.h"
@@ -41,9 +42,12 @@ protected:
         newGame({ BRIDES_BAY });
         return employ(names, BRIDES_BAY);
     }
-    static std::string positionLine(const PersonalityScreen& page) { return page.textHired->getText(); }
-    static std::string nameLine(const PersonalityScreen& page) { return page.textName->getText(); }
-    static std::string housingLine(const PersonalityScreen& page) { return page.coreStats->textHousingUsed->getText(); }
+    static std::string positionLine(const PersonalityScreen& page) { return page.page->textHired->getText(); }
+    static std::string nameLine(const PersonalityScreen& page) { return page.page->textName->getText(); }
+    static std::string housingLine(const PersonalityScreen& page)
+    {
+        return page.page->coreStats->textHousingUsed->getText();
+    }
 };
 
 TEST_F(PersonalityScreenTest, TheControlsStandInTheirPlacesAboveTheBackground)
@@ -53,18 +57,14 @@ TEST_F(PersonalityScreenTest, TheControlsStandInTheirPlacesAboveTheBackground)
     EXPECT_EQ(page->backgroundColor, 0x207EFF);
 
     const auto& children = page->artwork->children();
-    const std::shared_ptr<pf::display::DisplayObject> order[] = { page->background, page->backButton->artwork,
-        page->previousButton->artwork, page->nextButton->artwork, page->fireButton->artwork, page->avatar->artwork,
-        page->warmthSlider->artwork, page->efficiencySlider->artwork, page->imageEstateIcon,
-        page->textEstateName->artwork, page->textHired->artwork, page->textName->artwork, page->textSalary->artwork,
-        page->textSkills->artwork, page->textPersonality->artwork, page->textAge->artwork, page->skillIcons->artwork,
-        page->coreStats->artwork, page->heart->artwork };
+    const std::shared_ptr<pf::display::DisplayObject> order[]
+        = { page->background, page->backButton->artwork, page->fireButton->artwork, page->page->artwork };
     ASSERT_EQ(children.size(), std::size(order));
     for (size_t i = 0; i < std::size(order); ++i)
         EXPECT_EQ(children[i], order[i]) << i;
 
     const auto& back = *page->backButton->artwork;
-    const auto& icon = *page->imageEstateIcon;
+    const auto& icon = *page->page->headingPicture;
     struct Placed {
         const char* name;
         const pf::display::DisplayObject& object;
@@ -72,49 +72,16 @@ TEST_F(PersonalityScreenTest, TheControlsStandInTheirPlacesAboveTheBackground)
     };
     const Placed placed[] = {
         { "back", back, std::floor(back.width() / 2 + 20 + 0.5), std::floor(540 - back.height() / 2 - 20 + 0.5) },
-        { "previous", *page->previousButton->artwork, 425, 415 },
-        { "next", *page->nextButton->artwork, 585, 415 },
         { "fire", *page->fireButton->artwork, 805, 168 },
-        { "figure", *page->avatar->artwork, 145, 170 },
-        { "warmth", *page->warmthSlider->artwork, 795, 230 },
-        { "efficiency", *page->efficiencySlider->artwork, 795, 280 },
+        { "page", *page->page->artwork, 0, 0 },
         { "estate icon", icon, 224 - std::floor(icon.width() / 2 + 0.5), 82 - std::floor(icon.height() / 2 + 0.5) },
-        { "estate name", *page->textEstateName->artwork, 265, 55 },
-        { "position", *page->textHired->artwork, 70, 345 },
-        { "name", *page->textName->artwork, 280, 140 },
-        { "salary", *page->textSalary->artwork, 240, 202 },
-        { "skills", *page->textSkills->artwork, 446, 243 },
-        { "personality", *page->textPersonality->artwork, 240, 319 },
-        { "age", *page->textAge->artwork, 576, 202 },
-        { "skill circles", *page->skillIcons->artwork, 240, 243 },
-        { "statistics", *page->coreStats->artwork, 650, 30 },
-        { "heart", *page->heart->artwork, 221, 170 },
     };
     for (const Placed& p : placed) {
         EXPECT_EQ(p.object.x(), p.x) << p.name;
         EXPECT_EQ(p.object.y(), p.y) << p.name;
     }
-    struct Sized {
-        const char* name;
-        const TextUI& text;
-        double width, height, size;
-        int32_t colour;
-    };
-    const Sized sized[] = {
-        { "estate name", *page->textEstateName, 450, 50, 33, 0xFFFFFF },
-        { "position", *page->textHired, 150, 60, 20, 0x111111 },
-        { "name", *page->textName, 380, 50, 36, 0xBF9000 },
-        { "salary", *page->textSalary, 330, 35, 22, 0x0B5394 },
-        { "skills", *page->textSkills, 250, 70, 22, 0x136713 },
-        { "personality", *page->textPersonality, 456, 70, 22, 0x136713 },
-        { "age", *page->textAge, 120, 35, 22, 0x136713 },
-    };
-    for (const Sized& s : sized) {
-        EXPECT_EQ(s.text.text->width(), s.width) << s.name;
-        EXPECT_EQ(s.text.text->height(), s.height) << s.name;
-        EXPECT_EQ(s.text.text->defaultTextFormat().size, s.size) << s.name;
-        EXPECT_EQ(static_cast<int32_t>(s.text.text->defaultTextFormat().color), s.colour) << s.name;
-    }
+    EXPECT_TRUE(page->fireButton->isShort);
+    EXPECT_EQ(static_cast<int32_t>(page->page->textTitle->text->defaultTextFormat().color), 0xFFFFFF);
 }
 
 TEST_F(PersonalityScreenTest, PagingWrapsRoundTheResidentsAndEveryShowOpensOnTheMaidAskedFor)
@@ -157,38 +124,38 @@ TEST_F(PersonalityScreenTest, ThePageTellsOfTheMaidShownAndOfHerEstate)
     game->hearts = 7;
     auto page = open(ada);
 
-    EXPECT_EQ(page->textEstateName->getText(), "Brides Bay");
+    EXPECT_EQ(page->page->textTitle->getText(), "Brides Bay");
     auto iconPath = AssetRow::pathOf(estateAt(BRIDES_BAY)->getType()->get_icon());
-    EXPECT_EQ(page->imageEstateIcon->bitmapData(), pf::assets::Assets::getBitmapData(iconPath));
-    EXPECT_EQ(page->coreStats->textLoveTotal->getText(), " 7");
+    EXPECT_EQ(page->page->headingPicture->bitmapData(), pf::assets::Assets::getBitmapData(iconPath));
+    EXPECT_EQ(page->page->coreStats->textLoveTotal->getText(), " 7");
     EXPECT_EQ(housingLine(*page), " 1/4");
 
     EXPECT_EQ(positionLine(*page), "Employed\n#1 of 1");
     EXPECT_EQ(nameLine(*page), "Ada");
-    EXPECT_EQ(page->textAge->getText(), ada->describeAge());
-    EXPECT_EQ(page->textSkills->getText(), "Cooking, Finance");
-    EXPECT_EQ(page->textSalary->getText(), ada->describeSalary());
-    EXPECT_EQ(page->textPersonality->getText(), ada->describePersonality() + ". " + ada->describeWorkEthic());
-    EXPECT_EQ(page->skillIcons->icons.size(), 2u);
-    EXPECT_EQ(page->avatar->model, ada);
-    EXPECT_EQ(page->avatar->poseFrame, 2);
+    EXPECT_EQ(page->page->textAge->getText(), ada->describeAge());
+    EXPECT_EQ(page->page->textSkills->getText(), "Cooking, Finance");
+    EXPECT_EQ(page->page->textSalary->getText(), ada->describeSalary());
+    EXPECT_EQ(page->page->textPersonality->getText(), ada->describePersonality() + ". " + ada->describeWorkEthic());
+    EXPECT_EQ(page->page->skillIcons->icons.size(), 2u);
+    EXPECT_EQ(page->page->avatar->model, ada);
+    EXPECT_EQ(page->page->avatar->poseFrame, 2);
 
     // With one resident there is nobody to page to; Fire stays.
-    EXPECT_FALSE(page->previousButton->artwork->visible());
-    EXPECT_FALSE(page->nextButton->artwork->visible());
+    EXPECT_FALSE(page->page->previousButton->artwork->visible());
+    EXPECT_FALSE(page->page->nextButton->artwork->visible());
     EXPECT_TRUE(page->fireButton->artwork->visible());
 
     // The meters slide to her warmth and efficiency as meters of their own would.
-    EXPECT_EQ(page->avatar->artwork->alpha(), 0);
+    EXPECT_EQ(page->page->avatar->artwork->alpha(), 0);
     SliderUI warmth, efficiency;
     warmth.setup(60, "img/hiring/warmth_meter.png");
     efficiency.setup(30, "img/hiring/efficiency_meter.png");
     warmth.setValue(ada->calculateWarmth());
     efficiency.setValue(ada->calculateEfficiency());
     app.stepSeconds(1.2);
-    EXPECT_EQ(page->avatar->artwork->alpha(), 1);
-    EXPECT_EQ(page->warmthSlider->position->x(), warmth.position->x());
-    EXPECT_EQ(page->efficiencySlider->position->x(), efficiency.position->x());
+    EXPECT_EQ(page->page->avatar->artwork->alpha(), 1);
+    EXPECT_EQ(page->page->warmthSlider->position->x(), warmth.position->x());
+    EXPECT_EQ(page->page->efficiencySlider->position->x(), efficiency.position->x());
 }
 
 TEST_F(PersonalityScreenTest, FiringTheMaidShownTellsThePlayerAndShowsTheMaidNowInHerPlace)
@@ -270,7 +237,7 @@ TEST_F(PersonalityScreenTest, AMaidOfAnotherEstateChosenInTheMaidListIsTheOneSho
     ASSERT_TRUE(page);
     EXPECT_EQ(nameLine(*page), "Beatrice");
     EXPECT_EQ(positionLine(*page), "Employed\n#2 of 2");
-    EXPECT_EQ(page->textEstateName->getText(), "Brides Bay");
+    EXPECT_EQ(page->page->textTitle->getText(), "Brides Bay");
     EXPECT_EQ(housingLine(*page), " 2/4");
 
     watchRequests();
