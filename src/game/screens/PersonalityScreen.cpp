@@ -112,8 +112,11 @@ void PersonalityScreen::checkDisplayPosition()
 
 void PersonalityScreen::updateMaidDetails()
 {
-    if (employedMaids.empty())
+    // With nobody left the page keeps what it showed, but holds no one that Fire could dismiss.
+    if (employedMaids.empty()) {
+        currentMaid = nullptr;
         return;
+    }
     const auto count = static_cast<int32_t>(employedMaids.size());
     displayPosition = wrapPagePosition(displayPosition, count);
     currentMaid = employedMaids[static_cast<size_t>(displayPosition)];

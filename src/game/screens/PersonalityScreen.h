@@ -25,7 +25,8 @@ public:
     void show() override;
     void setup() override;
 
-    // Brings the position back among the residents and fills the page with the maid there.
+    // Brings the position back among the residents and fills the page with the maid there; with
+    // no resident left the page holds no maid.
     virtual void updateMaidDetails();
     // The estate's picture, name, residents and the statistics lines.
     virtual void updateEstateDetails();
@@ -40,7 +41,7 @@ public:
     std::shared_ptr<SaveGame> activeGame;
     std::shared_ptr<IconButtonUI> backButton;
     std::shared_ptr<ButtonUI> fireButton;
-    std::shared_ptr<Maid> currentMaid; // the maid shown, not the game's current maid
+    std::shared_ptr<Maid> currentMaid; // the maid shown, or none; not the game's current maid
     // The maid's page, headed by her estate's icon and name.
     std::shared_ptr<MaidPageUI> page;
     // The residents of `estate`: a copy, as the estate drops its own list when it is reset.

@@ -207,6 +207,23 @@ TEST_F(PersonalityScreenTest, FiringTheOnlyResidentReturnsToTheEstateLookedAt)
     EXPECT_EQ(log.entries[3].payload.as<Estate>(), estateAt(BRIDES_BAY));
 }
 
+// Once her estate has nobody left, the page holds nobody: opened again, its Fire dismisses no one.
+TEST_F(PersonalityScreenTest, AfterTheLastResidentIsFiredTheEmptyPageFiresNobody)
+{
+    auto ada = residents({ "Ada" }).front();
+    auto page = open(ada);
+    clickText("Fire");
+    ASSERT_TRUE(shown<EstateScreen>());
+    EXPECT_FALSE(page->currentMaid);
+
+    open(nullptr);
+    watchRequests();
+    clickText("Fire");
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_EQ(shownScreen(), page);
+    EXPECT_TRUE(Main::saves->activeGame->hiredMaids.empty());
+}
+
 TEST_F(PersonalityScreenTest, TheBackIconAsksForTheEstateLookedAt)
 {
     auto maids = residents({ "Ada", "Beatrice" });
