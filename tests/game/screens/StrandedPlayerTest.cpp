@@ -11,6 +11,9 @@
 #include "game/screens/StaffFixture.h"
 #include "game/ui/IconButtonUI.h"
 
+#include <string>
+#include <vector>
+
 namespace maid::test {
 namespace {
 
@@ -62,7 +65,7 @@ TEST_F(StrandedPlayerTest, AScreenThatFailsToShowLeavesTheScreenBeforeCurrentOnT
 
     click(*estate->maidListButton);
 
-    EXPECT_EQ(dropped.refusals().at("Cannot list the maids, no estate is being looked at."), 1);
+    EXPECT_EQ(dropped.takeUnexpected(), std::vector<std::string> { "Cannot list the maids, no estate is being looked at." });
     EXPECT_EQ(shownScreen(), estate);
     expectOnlyTheCurrentScreenShown();
     EXPECT_EQ(Main::screenController->get_screenHistory(), history);
