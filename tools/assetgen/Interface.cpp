@@ -180,11 +180,10 @@ void diagonalFill(const Canvas& canvas)
     stripes(cr, 16, 16, 8, Colour::hex(0xD99C9F), 1);
 }
 
-// A framed box: a cream face, a coloured rim and small ornaments at the corners.
-void framedBox(const Canvas& canvas, Colour face, Colour rim, double corner)
+// A framed box filling a picture's top `h` pixels: a cream face, a coloured rim and small
+// ornaments at the corners.
+void framedBox(cairo_t* cr, double w, double h, Colour face, Colour rim, double corner)
 {
-    cairo_t* cr = canvas.cr();
-    double w = canvas.width(), h = canvas.height();
     roundedRect(cr, 3, 5, w - 6, h - 8, corner);
     setColour(cr, palette::ink, 0.3);
     cairo_fill(cr);
@@ -200,7 +199,22 @@ void framedBox(const Canvas& canvas, Colour face, Colour rim, double corner)
     }
 }
 
-void messageBox(const Canvas& canvas) { framedBox(canvas, palette::cream, palette::raspberry, 22); }
+void framedBox(const Canvas& canvas, Colour face, Colour rim, double corner)
+{
+    framedBox(canvas.cr(), canvas.width(), canvas.height(), face, rim, corner);
+}
+
+// A notice rests centred 20 px above the window's bottom edge, its text at the top of an 80 px
+// field centred there. So the box is drawn in the picture's upper part only, around two lines
+// of text from the field's top, and the transparent rest may lie below the window.
+constexpr int MESSAGE_BOX_WIDTH = 400;
+constexpr int MESSAGE_BOX_HEIGHT = 104;
+constexpr int MESSAGE_BOX_DRAWN_HEIGHT = 70;
+
+void messageBox(const Canvas& canvas)
+{
+    framedBox(canvas.cr(), canvas.width(), MESSAGE_BOX_DRAWN_HEIGHT, palette::cream, palette::raspberry, 22);
+}
 void titleBox(const Canvas& canvas) { framedBox(canvas, palette::cream, palette::mauve, 20); }
 void panelBox(const Canvas& canvas) { framedBox(canvas, palette::cream, palette::rose, 30); }
 
@@ -367,7 +381,7 @@ void addInterface(Catalogue& catalogue)
     catalogue.push_back({ "img/background/background_plain.png", 960, 540, plainScreen });
     catalogue.push_back({ "img/background/background_hiring_screen.png", 960, 540, hiringScreen });
     catalogue.push_back({ "img/diagonal_fill.png", 16, 16, diagonalFill });
-    catalogue.push_back({ "img/message_box.png", 400, 112, messageBox });
+    catalogue.push_back({ "img/message_box.png", MESSAGE_BOX_WIDTH, MESSAGE_BOX_HEIGHT, messageBox });
     catalogue.push_back({ "img/title_box_wide.png", 470, 72, titleBox });
     catalogue.push_back({ "img/panel_box_medium.png", 360, 470, panelBox });
     addFaces(catalogue, "button_select", 280, 62, palette::rose, ribbonShape, false, endFlowers);

@@ -3,69 +3,83 @@
 #include "game/core/Signal.h"
 
 #include <array>
+#include <cstddef>
+
+// Every signal of the bus, in declaration order: the one list that declares them, defines
+// them and makes all(), so no signal can be left out of any of them.
+#define MAID_EVENT_BUS_SIGNALS(X) \
+    X(requestNextScreen) \
+    X(requestLastScreen) \
+    X(requestIntroScreen) \
+    X(requestSelectCharacterScreen) \
+    X(requestLoadGameScreen) \
+    X(requestContinueScreen) \
+    X(requestVariationsScreen) \
+    X(requestSaveGameScreen) \
+    X(requestSettingsScreen) \
+    X(requestShieldSelectScreen) \
+    X(requestHiringScreen) \
+    X(requestGamePause) \
+    X(requestExit) \
+    X(requestPersonalityScreen) \
+    X(requestEstateScreen) \
+    X(requestMapScreen) \
+    X(requestMaidListScreen) \
+    X(requestMessageShow) \
+    X(requestHireMaid) \
+    X(requestFireMaid) \
+    X(maidHired) \
+    X(maidFired) \
+    X(hiringChanged) \
+    X(requestTransferMaidToCurrentEstate) \
+    X(requestNewGame) \
+    X(requestSettingsSave) \
+    X(requestAutoSave) \
+    X(requestSaveInSlot) \
+    X(requestLoadSaveGame) \
+    X(requestClearAllSaves) \
+    X(saveSettingsComplete) \
+    X(saveGameDataComplete) \
+    X(loadGameDataComplete) \
+    X(loadGameSettingsComplete) \
+    X(newGameStarted) \
+    X(activeGameChanged) \
+    X(changeDisplayOfDebugInfo) \
+    X(changeDisplayScaling) \
+    X(keyUp) \
+    X(requestGlobalKeyHandle) \
+    X(playTimeChanged) \
+    X(requestAssetExportScripts) \
+    X(requestOutputSaveGame) \
+    X(requestNormalTime) \
+    X(requestFreezeTime) \
+    X(timeAdvanced) \
+    X(dayChange) \
+    X(weekChange) \
+    X(monthChange) \
+    X(yearChange) \
+    X(maidUITaskCompleted) \
+    X(requestScreenColourChange) \
+    X(requestMonthlyTaskTotalRefresh) \
+    X(requestPurchaseEstateAt) \
+    /* end of the list */
 
 namespace maid {
 
 // The application's message vocabulary: screens, components, keys and controllers
 // talk through these signals without holding references to each other.
 struct EventBus {
-    static Signal requestNextScreen;
-    static Signal requestLastScreen;
-    static Signal requestIntroScreen;
-    static Signal requestSelectCharacterScreen;
-    static Signal requestLoadGameScreen;
-    static Signal requestContinueScreen;
-    static Signal requestVariationsScreen;
-    static Signal requestSaveGameScreen;
-    static Signal requestSettingsScreen;
-    static Signal requestShieldSelectScreen;
-    static Signal requestHiringScreen;
-    static Signal requestGamePause;
-    static Signal requestExit;
-    static Signal requestPersonalityScreen;
-    static Signal requestEstateScreen;
-    static Signal requestMapScreen;
-    static Signal requestMaidListScreen;
-    static Signal requestMessageShow;
-    static Signal requestHireMaid;
-    static Signal requestFireMaid;
-    static Signal maidHired;
-    static Signal maidFired;
-    static Signal hiringChanged;
-    static Signal requestTransferMaidToCurrentEstate;
-    static Signal requestNewGame;
-    static Signal requestSettingsSave;
-    static Signal requestAutoSave;
-    static Signal requestSaveInSlot;
-    static Signal requestLoadSaveGame;
-    static Signal requestClearAllSaves;
-    static Signal saveSettingsComplete;
-    static Signal saveGameDataComplete;
-    static Signal loadGameDataComplete;
-    static Signal loadGameSettingsComplete;
-    static Signal newGameStarted;
-    static Signal activeGameChanged;
-    static Signal changeDisplayOfDebugInfo;
-    static Signal changeDisplayScaling;
-    static Signal keyUp;
-    static Signal requestGlobalKeyHandle;
-    static Signal playTimeChanged;
-    static Signal requestAssetExportScripts;
-    static Signal requestOutputSaveGame;
-    static Signal requestNormalTime;
-    static Signal requestFreezeTime;
-    static Signal timeAdvanced;
-    static Signal dayChange;
-    static Signal weekChange;
-    static Signal monthChange;
-    static Signal yearChange;
-    static Signal maidUITaskCompleted;
-    static Signal requestScreenColourChange;
-    static Signal requestMonthlyTaskTotalRefresh;
-    static Signal requestPurchaseEstateAt;
+#define MAID_DECLARE_SIGNAL(name) static Signal name;
+    MAID_EVENT_BUS_SIGNALS(MAID_DECLARE_SIGNAL)
+#undef MAID_DECLARE_SIGNAL
+
+#define MAID_COUNT_SIGNAL(name) +1
+    static constexpr std::size_t SIGNAL_COUNT = 0 MAID_EVENT_BUS_SIGNALS(MAID_COUNT_SIGNAL);
+#undef MAID_COUNT_SIGNAL
+    static_assert(SIGNAL_COUNT == 54, "the bus has 54 signals");
 
     // Every signal, in declaration order.
-    static std::array<Signal*, 54> all();
+    static std::array<Signal*, SIGNAL_COUNT> all();
     // Drops every listener; tests use it to start from a quiet bus.
     static void removeAllListeners();
 };

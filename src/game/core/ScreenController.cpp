@@ -27,7 +27,13 @@ void ScreenController::showLastScreen()
         throw std::runtime_error("No screens left in the history to show.");
     auto previous = m_screenHistory.back();
     m_screenHistory.pop_back();
-    showScreen(previous);
+    try {
+        showScreen(previous);
+    } catch (...) {
+        // Its show failed and the player stays where they were: so does the way back.
+        m_screenHistory.push_back(previous);
+        throw;
+    }
     // The screen just left was pushed by showScreen: going back does not keep it.
     if (!m_screenHistory.empty())
         m_screenHistory.pop_back();
@@ -49,15 +55,34 @@ void ScreenController::showScreen(const std::shared_ptr<Screen>& screen)
     if (!screen)
         throw std::runtime_error("Cannot show a missing screen");
     auto left = m_currentScreen;
-    if (left) {
-        left->hidden();
-        m_screenLayer->removeChild(left->artwork);
-    }
+    if (left)
+        takeOff(*left);
     m_screenLayer->addChild(screen->artwork);
-    screen->show();
+    try {
+        screen->show();
+    } catch (...) {
+        // A screen that cannot show must not strand the player: the one left comes back,
+        // current and shown anew, and the history stays as it was.
+        takeOff(*screen);
+        if (left)
+            putBack(*left);
+        throw;
+    }
     if (left)
         m_screenHistory.push_back(left);
     m_currentScreen = screen;
+}
+
+void ScreenController::takeOff(Screen& screen)
+{
+    screen.hidden();
+    m_screenLayer->removeChild(screen.artwork);
+}
+
+void ScreenController::putBack(Screen& screen)
+{
+    m_screenLayer->addChild(screen.artwork);
+    screen.show();
 }
 
 std::shared_ptr<Screen> ScreenController::addScreen(std::shared_ptr<Screen> screen)

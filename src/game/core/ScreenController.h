@@ -58,6 +58,10 @@ public:
 
 private:
     pf::display::Stage& stage() const;
+    // Hides the screen and takes its artwork off the screen layer.
+    void takeOff(Screen& screen);
+    // Puts the artwork of a screen taken off back on the screen layer and shows it again.
+    void putBack(Screen& screen);
 
     int32_t m_backgroundColor { 0 };
     std::vector<std::shared_ptr<Screen>> m_screenHistory;

@@ -11,10 +11,17 @@ constexpr const char* BACK_ICON = "img/icon/button_icon_back.png";
 constexpr double CORNER_MARGIN = 20;
 } // namespace
 
-std::shared_ptr<IconButtonUI> makeBackButton()
+ActionButtonUI::Action returnToLastScreen()
 {
-    return makeBackButton(EventBus::requestLastScreen.dispatchFunction());
+    return [](const Dynamic& pressed) {
+        auto button = pressed.as<BaseUI>();
+        if (button && !button->artwork->stage())
+            return;
+        EventBus::requestLastScreen.dispatch(pressed);
+    };
 }
+
+std::shared_ptr<IconButtonUI> makeBackButton() { return makeBackButton(returnToLastScreen()); }
 
 std::shared_ptr<IconButtonUI> makeBackButton(ActionButtonUI::Action action)
 {

@@ -3,16 +3,17 @@
 #include "game/Main.h"
 #include "game/controller/EventBus.h"
 #include "game/model/SaveGame.h"
+#include "game/screens/BackButton.h"
 #include "game/ui/ButtonUI.h"
 
 namespace maid {
 
 namespace {
 
-std::shared_ptr<ButtonUI> menuButton(const std::string& label, Signal& request)
+std::shared_ptr<ButtonUI> menuButton(const std::string& label, ActionButtonUI::Action action)
 {
     auto button = ButtonUI::make();
-    button->setup(label, request.dispatchFunction());
+    button->setup(label, std::move(action));
     return button;
 }
 
@@ -21,12 +22,12 @@ std::shared_ptr<ButtonUI> menuButton(const std::string& label, Signal& request)
 void PauseScreen::setup()
 {
     setBackground("img/background/background_pause.png", 0xFF611B);
-    continueButton = menuButton("Continue", EventBus::requestLastScreen);
-    newGameButton = menuButton("New Game", EventBus::requestNewGame);
-    loadGameButton = menuButton("Load Game", EventBus::requestLoadGameScreen);
-    saveGameButton = menuButton("Save Game", EventBus::requestSaveGameScreen);
-    settingsButton = menuButton("Settings", EventBus::requestSettingsScreen);
-    creditsButton = menuButton("Exit Game", EventBus::requestExit);
+    continueButton = menuButton("Continue", returnToLastScreen());
+    newGameButton = menuButton("New Game", EventBus::requestNewGame.dispatchFunction());
+    loadGameButton = menuButton("Load Game", EventBus::requestLoadGameScreen.dispatchFunction());
+    saveGameButton = menuButton("Save Game", EventBus::requestSaveGameScreen.dispatchFunction());
+    settingsButton = menuButton("Settings", EventBus::requestSettingsScreen.dispatchFunction());
+    creditsButton = menuButton("Exit Game", EventBus::requestExit.dispatchFunction());
 
     continueButton->move(BUTTONS_X, HEIGHT - continueButton->artwork->height() / 2 - CONTINUE_BOTTOM_MARGIN);
     newGameButton->move(BUTTONS_X, 80);

@@ -19,6 +19,8 @@
 #include "game/ui/TextUI.h"
 #include "platform/tween/Tweener.h"
 
+#include <stdexcept>
+
 namespace maid {
 
 namespace {
@@ -109,7 +111,10 @@ void SelectCharacterScreen::onCharacterAvatarSelected(const Dynamic& avatar)
         resetCharacters();
         return;
     }
-    currentModel = avatar.as<CharacterUI>()->model;
+    auto portrait = avatar.as<CharacterUI>();
+    if (!portrait || !portrait->model)
+        throw std::runtime_error("Not a character's portrait: " + avatar.describe());
+    currentModel = portrait->model;
     showCharacterDetails(currentModel);
 }
 
@@ -126,6 +131,8 @@ void SelectCharacterScreen::onChooseButton(const Dynamic&)
     if (!currentModel)
         return;
     auto game = Main::activeGame();
+    if (!game)
+        throw std::runtime_error("Cannot choose " + currentModel->name + ", no active game has been set.");
     game->player->character = currentModel;
     game->money = currentModel->startingMoney;
     // The purchase below charges the estate's value: the character starts with exactly its money.

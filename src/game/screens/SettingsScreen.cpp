@@ -3,8 +3,11 @@
 #include "game/Main.h"
 #include "game/controller/EventBus.h"
 #include "game/model/Settings.h"
+#include "game/screens/BackButton.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/SettingToggleUI.h"
+
+#include <stdexcept>
 
 namespace maid {
 
@@ -20,7 +23,13 @@ std::shared_ptr<SettingToggleUI> settingRow(double y)
     return row;
 }
 
-bool stateOf(const Dynamic& row) { return row.as<SettingToggleUI>()->getState(); }
+bool stateOf(const Dynamic& row)
+{
+    auto toggle = row.as<SettingToggleUI>();
+    if (!toggle)
+        throw std::runtime_error("Not a setting's toggle: " + row.describe());
+    return toggle->getState();
+}
 
 } // namespace
 
@@ -30,7 +39,7 @@ void SettingsScreen::setup()
     // Weak: the rows are the screen's own.
     auto self = std::static_pointer_cast<SettingsScreen>(shared_from_this());
     continueButton = ButtonUI::make();
-    continueButton->setup("Continue", EventBus::requestLastScreen.dispatchFunction());
+    continueButton->setup("Continue", returnToLastScreen());
     continueButton->move(WIDTH / 2.0, HEIGHT - continueButton->artwork->height() / 2 - CONTINUE_BOTTOM_MARGIN);
     showDebugInfoSetting = settingRow(100);
     showDebugInfoSetting->settingToggled.add(Listener::weakMethod(self, &SettingsScreen::onShowDebugInfoToggled));
@@ -45,6 +54,8 @@ void SettingsScreen::show()
 {
     Screen::show();
     settings = Main::settings;
+    if (!settings)
+        throw std::runtime_error("Cannot show the settings, none have been read.");
     showDebugInfoSetting->setup("Show Debug Info", settings->showDebugInfo);
     scaleToFitSetting->setup("Scale to Fit", settings->scaleToFit);
 }

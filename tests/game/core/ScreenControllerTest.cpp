@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace maid {
@@ -120,6 +123,50 @@ TEST_F(ScreenControllerTest, ShowingTheScreenShownFailsAndChangesNothing)
     EXPECT_EQ(historyNames(), (std::vector<std::string> { "a" }));
     EXPECT_EQ(b->hiddenCount, 0);
     EXPECT_TRUE(fill().empty());
+}
+
+TEST_F(ScreenControllerTest, AScreenThatFailsToShowLeavesTheScreenBeforeCurrentShownAndTheHistoryAsItWas)
+{
+    // Fails after the base show, as a screen that cannot read what it should show.
+    struct FailingScreen : TestScreen {
+        using TestScreen::TestScreen;
+        void show() override
+        {
+            TestScreen::show();
+            if (refuse)
+                throw std::runtime_error("Cannot show this");
+        }
+        bool refuse { false };
+    };
+    auto failing = std::make_shared<FailingScreen>("failing", 0x123456);
+    showScreenAndSettle(a);
+    showScreenAndSettle(failing);
+    showScreenAndSettle(b);
+    failing->refuse = true;
+    for (const auto& [way, go] : std::vector<std::pair<std::string, std::function<void()>>> {
+             { "shown", [&] { controller->showScreen(failing); } },
+             { "gone back to", [&] { EventBus::requestLastScreen.dispatch(); } } }) {
+        SCOPED_TRACE(way);
+        const int hiddenBefore = b->hiddenCount;
+        try {
+            go();
+            ADD_FAILURE() << "the error must reach the caller";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Cannot show this");
+        }
+        EXPECT_EQ(controller->get_activeScreen(), b);
+        ASSERT_EQ(controller->get_screenLayer()->numChildren(), 1);
+        EXPECT_EQ(controller->get_screenLayer()->getChildAt(0), b->artwork);
+        EXPECT_EQ(historyNames(), (std::vector<std::string> { "a", "failing" }));
+        EXPECT_EQ(b->hiddenCount, hiddenBefore + 1); // left, then shown anew
+        EXPECT_EQ(controller->get_backgroundColor(), 0xFF611B);
+        app.stepSeconds(Screen::FADE_IN_SECONDS);
+        EXPECT_EQ(b->artwork->alpha(), 1);
+    }
+    failing->refuse = false;
+    controller->showLastScreen();
+    EXPECT_EQ(controller->get_activeScreen(), failing);
+    EXPECT_EQ(historyNames(), (std::vector<std::string> { "a" }));
 }
 
 TEST_F(ScreenControllerTest, NextScreenStartsAtTheFirstRegisteredAndWraps)

@@ -15,12 +15,13 @@
 namespace maid::test {
 
 // While it lives, watches every error the platform drops and keeps those the game does not
-// make on purpose. On purpose are the refusals below and the exit request, which here throws
+// make on purpose. On purpose are the refusals below, which leave the player on a working
+// screen (random play checks that after every turn), and the exit request, which here throws
 // instead of ending the test's process.
 class DroppedErrors {
 public:
     // The refusals, by how their messages end.
-    static constexpr std::array<std::string_view, 5> REFUSALS_ON_PURPOSE {
+    static constexpr std::array<std::string_view, 4> REFUSALS_ON_PURPOSE {
         // A request for the screen already shown (V on the variations screen, say).
         "Cannot show same screen a second time",
         // The estate screen told to show an estate of a game that owns none: a new game begun
@@ -30,9 +31,6 @@ public:
         // there, the loaded game has no estate on show to hire into or move a maid to.
         "no estate is shown to hire her into.",
         "No estate set to transfer to.",
-        // A game without estates loaded: the estate screen refuses it (above) and keeps the
-        // figures of the game before; one of them dismissed, the maid list has no estate to list.
-        "Cannot list the maids, no estate is being looked at.",
     };
     static constexpr int EXIT_STATUS = 200;
 

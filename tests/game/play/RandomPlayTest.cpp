@@ -1,18 +1,23 @@
 // The whole game played at random through the real start-up: clicks on the controls shown and
 // anywhere, drags, the game's keys, typing and time passing, on every screen the player can
-// reach. No error may reach the platform's drop handler except the refusals made on purpose,
-// and at the end the saves file decodes to the slots the game holds and every slot loads.
+// reach. No error may reach the platform's drop handler except the refusals made on purpose;
+// after every turn the game can still be played (one screen shown, the current one, with a
+// way out), and now and then that way out is taken and must work; and at the end the saves
+// file decodes to the slots the game holds and every slot loads.
 //
 // QUENMOOR_RANDOM_PLAY_SEED and QUENMOOR_RANDOM_PLAY_STEPS replay or lengthen a run.
 #include "game/play/DroppedErrors.h"
+#include "game/play/PlayableCheck.h"
 #include "game/play/RandomPlayer.h"
 #include "game/support/SeededGameRandom.h"
 
 #include "game/controller/GameStores.h"
+#include "game/controller/KeyController.h"
 #include "game/model/Estate.h"
 #include "game/model/Maid.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
+#include "game/screens/PauseScreen.h"
 #include "game/support/GameFixture.h"
 #include "platform/runtime/EventDelivery.h"
 #include "platform/store/SharedObject.h"
@@ -37,6 +42,7 @@ constexpr uint64_t DEFAULT_SEED = 20240917;
 constexpr long DEFAULT_STEPS = 10000;
 constexpr long RENDER_EVERY_STEPS = 25;
 constexpr size_t TURNS_REMEMBERED = 30;
+constexpr long TAKE_WAY_OUT_EVERY_STEPS = 50;
 
 uint64_t numberFromEnvironment(const char* name, uint64_t fallback)
 {
@@ -137,10 +143,43 @@ protected:
             auto unexpected = dropped.takeUnexpected();
             if (!unexpected.empty())
                 return failure(step, recent, "the platform dropped \"" + unexpected.front() + "\"");
-            if (!screen || !screen->artwork->stage())
-                return failure(step, recent, "no screen is on the stage");
+            if (auto stranded = PlayableCheck::whyNotPlayable(app))
+                return failure(step, recent, "the game cannot be played on: " + *stranded);
+            if (step % TAKE_WAY_OUT_EVERY_STEPS == 0) {
+                if (auto stuck = takeWayOut(dropped)) {
+                    recent.push_back(std::to_string(step) + ": took the way out of " + screenName);
+                    return failure(step, recent, *stuck);
+                }
+            }
         }
         return std::nullopt;
+    }
+
+    // Leaves the screen shown by its way out, as the check above found it, and sees it work:
+    // Escape shows the game menu, a back control another screen.
+    std::optional<std::string> takeWayOut(DroppedErrors& dropped)
+    {
+        app.stepSeconds(0.15); // a button pressed in the turn acts first
+        if (auto unexpected = dropped.takeUnexpected(); !unexpected.empty())
+            return "the platform dropped \"" + unexpected.front() + "\"";
+        if (auto stranded = PlayableCheck::whyNotPlayable(app))
+            return "the game cannot be played on: " + *stranded;
+        auto screen = shownScreen();
+        auto back = PlayableCheck::backControlOf(*screen);
+        if (back) {
+            app.clickOn(*back->artwork);
+            app.stepSeconds(0.15); // a button acts 0.1 s after the press
+        } else {
+            app.stage()->setFocus(nullptr); // as a click away from a field that has the keys
+            app.pressKey(KeyController::ESCAPE);
+            app.step();
+        }
+        auto unexpected = dropped.takeUnexpected();
+        if (!unexpected.empty())
+            return "the way out made the platform drop \"" + unexpected.front() + "\"";
+        if (back ? shownScreen() == screen : !shown<PauseScreen>())
+            return back ? "the back control left the screen shown" : "Escape did not show the game menu";
+        return PlayableCheck::whyNotPlayable(app);
     }
 
     static std::string failure(long step, const std::deque<std::string>& recent, const std::string& what)

@@ -7,6 +7,7 @@
 #include "game/model/Estate.h"
 #include "game/model/Player.h"
 #include "game/model/SaveGame.h"
+#include "game/model/Saves.h"
 #include "game/screens/IntroScreen.h"
 #include "game/screens/RequestLog.h"
 #include "game/support/GameFixture.h"
@@ -18,6 +19,8 @@
 #include "game/ui/TextUI.h"
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 
 namespace maid::test {
 namespace {
@@ -250,6 +253,34 @@ TEST_F(SelectCharacterScreenTest, ChoosingACharacterStartsTheGameWithItsMoneyAnd
         EXPECT_EQ(estatesWhenStarted, 1u); // started after the purchase
         EXPECT_DOUBLE_EQ(moneyWhenStarted, character->startingMoney);
     }
+}
+
+TEST_F(SelectCharacterScreenTest, APayloadThatIsNoPortraitOrAGameMissingIsRefusedWithAClearError)
+{
+    auto screen = settledSelection();
+    const auto expectRefused = [](const std::function<void()>& handle, const std::string& message) {
+        try {
+            handle();
+            ADD_FAILURE() << "accepted, expected: " << message;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    };
+    expectRefused([&] { screen->onCharacterAvatarSelected(Dynamic("Lady")); }, "Not a character's portrait: Lady");
+    expectRefused([&] { screen->onCharacterAvatarSelected(Dynamic(screen->chooseButton)); },
+        "Not a character's portrait: " + Dynamic(screen->chooseButton).describe());
+    EXPECT_FALSE(screen->currentModel);
+    EXPECT_FALSE(detailsShown(*screen));
+
+    click(*screen->characterAvatars[0]);
+    const std::string name = screen->currentModel->name;
+    auto game = Main::activeGame();
+    Main::saves->activeGame = nullptr;
+    expectRefused([&] { screen->onChooseButton(Dynamic()); }, "Cannot choose " + name + ", no active game has been set.");
+    Main::saves->activeGame = game;
+    EXPECT_FALSE(game->player->character);
+    EXPECT_TRUE(game->estates.empty());
+    EXPECT_EQ(shownScreen(), screen);
 }
 
 } // namespace

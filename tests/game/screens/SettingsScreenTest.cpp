@@ -6,8 +6,14 @@
 #include "game/screens/PauseScreen.h"
 #include "game/screens/RequestLog.h"
 #include "game/support/GameFixture.h"
+#include "game/ui/ButtonUI.h"
 #include "game/ui/DebugUI.h"
 #include "game/ui/SettingToggleUI.h"
+
+#include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace maid::test {
 namespace {
@@ -138,6 +144,37 @@ TEST_F(SettingsScreenTest, NoGlobalKeyActsOnTheSettingsSaveAndLoadScreens)
         EXPECT_TRUE(log.entries.empty());
         EXPECT_EQ(shownScreen(), screen);
     }
+}
+
+TEST_F(SettingsScreenTest, ARowThatIsNoToggleOrSettingsMissingAreRefusedWithAClearError)
+{
+    auto screen = openSettings();
+    for (const auto& toggled : std::vector<std::function<void(const Dynamic&)>> {
+             [&](const Dynamic& row) { screen->onShowDebugInfoToggled(row); },
+             [&](const Dynamic& row) { screen->onScaleToFitSettingToggled(row); } }) {
+        try {
+            toggled(Dynamic(screen->continueButton));
+            ADD_FAILURE() << "a button taken for a setting's toggle";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "Not a setting's toggle: " + Dynamic(screen->continueButton).describe());
+        }
+    }
+    EXPECT_TRUE(log.entries.empty());
+
+    // Without settings the screen refuses to show, and the game menu stays, as it was.
+    clickText("Continue");
+    ASSERT_TRUE(shown<PauseScreen>());
+    auto settings = std::exchange(Main::settings, nullptr);
+    try {
+        EventBus::requestSettingsScreen.dispatch();
+        ADD_FAILURE() << "the settings screen shown without settings";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Cannot show the settings, none have been read.");
+    }
+    Main::settings = settings;
+    EXPECT_TRUE(shown<PauseScreen>());
+    ASSERT_EQ(Main::screenController->get_screenLayer()->numChildren(), 1);
+    EXPECT_EQ(Main::screenController->get_screenLayer()->getChildAt(0), shownScreen()->artwork);
 }
 
 } // namespace

@@ -2,6 +2,12 @@
 // and clicks falling through to what lies beneath.
 #include "game/ui/MessageUI.h"
 
+#include "game/Main.h"
+#include "game/dbvos/DBVOsModel.h"
+#include "game/dbvos/NameRow.h"
+#include "game/screens/Screen.h"
+#include "game/tables/NameTable.h"
+
 #include "game/ui/TableComponentFixture.h"
 
 #include "platform/assets/Assets.h"
@@ -12,6 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace maid {
 namespace {
@@ -102,6 +112,65 @@ TEST_F(MessageUITest, AClickOnTheBoxReachesTheControlBeneath)
     EXPECT_FALSE(message->artwork->mouseChildren());
     app.click(480, 270);
     EXPECT_EQ(clicks, 1);
+}
+
+// The rows and columns of the picture that are drawn (not wholly transparent).
+Ink drawnPartOf(const pf::display::BitmapData& picture)
+{
+    Ink drawn;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((picture.getPixel32(x, y) >> 24) == 0)
+                continue;
+            drawn.top = drawn.top < 0 ? y : drawn.top;
+            drawn.bottom = y;
+            drawn.left = drawn.left < 0 ? x : std::min(drawn.left, x);
+            drawn.right = std::max(drawn.right, x);
+        }
+    return drawn;
+}
+
+// The longest hiring notice of each region: its longest given name with its longest family name.
+std::vector<std::string> longestHiringNotices()
+{
+    std::map<std::shared_ptr<RegionRow>, std::pair<std::string, std::string>> longest;
+    for (const auto& row : Main::dataModel().NAME->get_rowList()) {
+        auto name = std::static_pointer_cast<NameRow>(row);
+        auto& [given, family] = longest[name->get_region()];
+        given = name->name.size() > given.size() ? name->name : given;
+        family = name->family.size() > family.size() ? name->family : family;
+    }
+    std::vector<std::string> notices;
+    for (const auto& [region, names] : longest)
+        notices.push_back("Congratulations, " + names.first + " " + names.second + " has been hired!");
+    return notices;
+}
+
+TEST_F(MessageUITest, AtItsRestAboveTheWindowsBottomTheNoticeShowsWholeWithTheLongestTextOnIt)
+{
+    constexpr int REST_Y = Screen::HEIGHT - 20; // where the message queue rests a notice
+    auto message = place(std::make_shared<MessageUI>(), 480, REST_Y);
+    const auto& picture = *message->messageBox->bitmapData();
+    Ink drawn = drawnPartOf(picture);
+    const int top = REST_Y + int(message->messageBox->y());
+    const int left = 480 + int(message->messageBox->x());
+    EXPECT_GE(top + drawn.top, 0);
+    EXPECT_LT(top + drawn.bottom, Screen::HEIGHT) << "the box hangs below the window";
+
+    message->messageBox->setVisible(false); // the text's ink alone
+    for (const std::string& notice : longestHiringNotices()) {
+        SCOPED_TRACE(notice);
+        message->setup(notice);
+        Ink text = inkOf(app.render(0xFFFFFF));
+        ASSERT_GE(text.top, 0);
+        constexpr int MARGIN = 8; // clear of the rim
+        EXPECT_GE(text.top, top + drawn.top + MARGIN);
+        EXPECT_LE(text.bottom, top + drawn.bottom - MARGIN);
+        EXPECT_GE(text.left, left + drawn.left + MARGIN);
+        EXPECT_LE(text.right, left + drawn.right - MARGIN);
+        EXPECT_NEAR((text.left + text.right) / 2.0, 480, 3); // centred across the box
+        EXPECT_NEAR((text.top + text.bottom) / 2.0, top + (drawn.top + drawn.bottom) / 2.0, 6); // and down it
+    }
 }
 
 } // namespace
