@@ -7,8 +7,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 
 namespace maid {
+
+namespace {
+
+// One running copy per saves folder: each save writes every slot from its own copy's memory,
+// so a second copy would write over the first one's games.
+std::unique_ptr<pf::store::FolderLock> claimSavesFolder()
+{
+    std::unique_ptr<pf::store::FolderLock> lock;
+    try {
+        lock = pf::store::SharedObject::claimFolder();
+    } catch (const std::exception& error) {
+        // A folder that cannot hold a lock cannot hold saves either: the game runs on, and every
+        // save says why it could not write.
+        std::fprintf(stderr, "%s\n", error.what());
+        return nullptr;
+    }
+    if (!lock)
+        throw std::runtime_error(std::string("Quenmoor is already running with the saved games in ")
+            + pf::store::SharedObject::folder().string() + ". Only one copy can use them at a time.");
+    return lock;
+}
+
+} // namespace
 
 const WindowRequest ApplicationMain::WINDOW {};
 
@@ -16,12 +40,13 @@ int ApplicationMain::main(const std::filesystem::path& assetFolder, const OpenWi
 {
     try {
         pf::store::SharedObject::setApplication(COMPANY, FILE);
+        // Taken before the window, so that a second copy refuses even where no display is.
+        auto savesFolder = claimSavesFolder();
         pf::assets::Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(assetFolder));
         openWindow(WINDOW, &ApplicationMain::onLoaded);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::printf("Error : %s\n", error.what());
-        std::fflush(stdout);
+        std::fprintf(stderr, "Error : %s\n", error.what());
         // A start-up that failed must not look like a clean run to whoever started
         // the game.
         return EXIT_FAILURE;

@@ -36,8 +36,9 @@ public:
     // its stage, then runs the game's frames and events until the window closes.
     using OpenWindow = std::function<void(const WindowRequest&, const WindowReady& onLoaded)>;
 
-    // Runs the game with the packaged assets of `assetFolder`. An error escaping
-    // start-up is printed as "Error : " and its text, and the program fails.
+    // Runs the game with the packaged assets of `assetFolder`, unless another copy is running
+    // with the same saves. An error escaping start-up is printed on standard error as
+    // "Error : " and its text, and the program fails.
     static int main(const std::filesystem::path& assetFolder, const OpenWindow& openWindow);
 
     // The window-ready callback: adds the one Main to the stage.

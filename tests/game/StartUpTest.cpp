@@ -333,15 +333,43 @@ TEST_F(StartUpTest, TheExitRequestEndsTheProcessWithStatus200)
     pf::rt::setExitHandler(replaced);
 }
 
-TEST(StartUpFailure, AnErrorEscapingStartUpIsPrintedAndTheProgramFails)
+TEST(StartUpFailure, AnErrorEscapingStartUpIsPrintedOnStandardErrorAndTheProgramFails)
 {
+    TemporaryDataHome home;
     ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     int status = ApplicationMain::main(QUENMOOR_ASSET_DIR,
         [](const WindowRequest&, const auto&) { throw std::runtime_error("Cannot open the window: no display"); });
+    std::string errors = ::testing::internal::GetCapturedStderr();
     std::string printed = ::testing::internal::GetCapturedStdout();
     pf::assets::Assets::setLibrary(nullptr);
     EXPECT_EQ(status, EXIT_FAILURE);
-    EXPECT_EQ(printed, "Error : Cannot open the window: no display\n");
+    EXPECT_EQ(errors, "Error : Cannot open the window: no display\n");
+    EXPECT_EQ(printed, "");
+}
+
+// Two copies on one saves folder would each write their own slots over the other's.
+TEST(StartUpFailure, ASecondCopyOnTheSameSavesRefusesBeforeItsWindowOpens)
+{
+    TemporaryDataHome home;
+    auto firstCopy = pf::store::SharedObject::claimFolder();
+    ASSERT_TRUE(firstCopy);
+    bool windowOpened = false;
+    ::testing::internal::CaptureStderr();
+    int status = ApplicationMain::main(
+        QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
+    std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_FALSE(windowOpened);
+    EXPECT_EQ(errors,
+        "Error : Quenmoor is already running with the saved games in " + pf::store::SharedObject::folder().string()
+            + ". Only one copy can use them at a time.\n");
+
+    firstCopy.reset();
+    EXPECT_EQ(ApplicationMain::main(QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; }),
+        EXIT_SUCCESS);
+    EXPECT_TRUE(windowOpened) << "once the first copy has ended";
+    pf::assets::Assets::setLibrary(nullptr);
 }
 
 } // namespace

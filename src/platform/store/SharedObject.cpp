@@ -31,13 +31,26 @@ void SharedObject::setApplication(std::string company, std::string fileName)
     application() = { std::move(company), std::move(fileName), true };
 }
 
-std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name)
+std::filesystem::path SharedObject::folder()
 {
     const Application& app = application();
     if (!app.set)
-        throw std::runtime_error("Cannot open the store " + name + ": SharedObject::setApplication was not called");
-    auto store
-        = std::make_shared<SharedObject>(Opening {}, preferencePath(app.company, app.fileName) / (name + ".sol"));
+        throw std::runtime_error("Cannot find the stores: SharedObject::setApplication was not called");
+    return preferencePath(app.company, app.fileName);
+}
+
+std::unique_ptr<FolderLock> SharedObject::claimFolder()
+{
+    std::filesystem::path stores = folder();
+    auto lock = FolderLock::tryTake(stores);
+    if (lock)
+        removeStaleTemporaryFiles(stores); // no other process can be writing them now
+    return lock;
+}
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name)
+{
+    auto store = std::make_shared<SharedObject>(Opening {}, folder() / (name + ".sol"));
     store->load();
     return store;
 }
@@ -53,15 +66,18 @@ void SharedObject::load()
     try {
         text = readStoreFile(m_filePath);
     } catch (const std::exception& error) {
-        PF_TRACE(error.what());
-        setAsideUnreadableFile();
-        return;
+        // Nothing says the bytes are bad: the file stays for the player to mend its access.
+        throw std::runtime_error(std::string(error.what()) + "; the file is left as it is");
     }
     if (!text || text->empty())
         return;
     try {
         // Stores hold only records, arrays, texts and numbers: the reader is given no types.
-        data = serial::Unserializer::run(*text);
+        rt::Dynamic decoded = serial::Unserializer::run(*text);
+        // A lone value such as "i5" or "n" is no store that a write could have made.
+        if (!decoded.isRecord())
+            throw std::runtime_error("The store holds no record");
+        data = std::move(decoded);
     } catch (const std::exception&) {
         PF_TRACE("Could not unserialize SharedObject");
         setAsideUnreadableFile();

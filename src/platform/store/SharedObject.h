@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Dynamic.h"
+#include "platform/store/FolderLock.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,9 +19,19 @@ public:
     // Names the per-user data folder; set once at start-up, before any store is opened.
     static void setApplication(std::string company, std::string fileName);
 
+    // The per-user data folder that holds the stores.
+    static std::filesystem::path folder();
+
+    // Keeps other processes of the application off its stores while the lock lives, and removes
+    // the temporary files that writes cut short by an earlier run left there. Nothing when
+    // another process holds the stores; throws when the lock cannot be taken for another reason.
+    static std::unique_ptr<FolderLock> claimFolder();
+
     // Reads the store's file afresh into a new store object. No file, or an empty one, gives
-    // an empty record. A file that cannot be read or decoded is moved aside to a backup beside
-    // it (see backupPath) and the store starts as an empty record; when even that fails, throws.
+    // an empty record. A file that cannot be opened or read (no permission, a folder in its
+    // place) is left where it is and this throws, saying why. A file that cannot be decoded, or
+    // holds something other than a record, is moved aside to a backup beside it (see
+    // backupPath) and the store starts as an empty record; when even that fails, throws.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
 
     // Writes the whole of `data` to the file, atomically. Throws when the value cannot be

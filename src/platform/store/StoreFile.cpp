@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <regex>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -13,6 +14,9 @@ namespace pf::store {
 namespace fs = std::filesystem;
 
 namespace {
+
+// mkostemp fills the six X with letters and digits.
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp-XXXXXX";
 
 [[noreturn]] void fail(const std::string& what, const fs::path& file, int error)
 {
@@ -90,7 +94,7 @@ void writeStoreFile(const fs::path& file, std::string_view bytes)
     if (error)
         throw std::runtime_error("Could not create the folder " + file.parent_path().string() + ": " + error.message());
 
-    std::string temporary = file.string() + ".tmp-XXXXXX";
+    std::string temporary = file.string() + std::string(TEMPORARY_SUFFIX);
     Descriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
     if (descriptor.get() < 0)
         fail("Could not create a temporary file for", file, errno);
@@ -126,7 +130,27 @@ fs::path freeBackupPath(const fs::path& file)
     throw std::runtime_error("Could not back up " + file.string() + ": too many backups beside it");
 }
 
+// A name that writeStoreFile gives its temporary files: a store file ("<name>.sol") or one of
+// its backups (".bad", ".bad-2", ...), then the suffix.
+bool isTemporaryName(const std::string& name)
+{
+    static const std::regex pattern(R"(.+\.sol(\.bad(-[0-9]+)?)?\.tmp-[A-Za-z0-9]{6})");
+    return std::regex_match(name, pattern);
+}
+
 } // namespace
+
+void removeStaleTemporaryFiles(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        // symlink_status: a link is never followed, and nothing but a plain file is removed.
+        std::error_code statusError;
+        if (!fs::is_regular_file(entry->symlink_status(statusError)) || !isTemporaryName(entry->path().filename()))
+            continue;
+        fs::remove(entry->path(), statusError);
+    }
+}
 
 fs::path moveAsideStoreFile(const fs::path& file)
 {

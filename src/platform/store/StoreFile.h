@@ -16,6 +16,11 @@ std::optional<std::string> readStoreFile(const std::filesystem::path& file);
 // and the temporary file is renamed over the old one. Missing folders are created.
 void writeStoreFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes the temporary files that writes in `folder` left behind when their process ended
+// midway (names "<store file>.tmp-XXXXXX", the store file's backups included); nothing else.
+// Only safe while no other process writes there. A file that cannot be removed is left.
+void removeStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // Moves the file aside to the first free name "<file>.bad", "<file>.bad-2", ... beside it
 // and gives that name; an earlier backup is never replaced.
 std::filesystem::path moveAsideStoreFile(const std::filesystem::path& file);

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pf::store {
 namespace {
@@ -135,12 +138,10 @@ TEST_F(SharedObjectTest, FlushWritesTheDataAndOpeningReadsItBackKeepingOtherKeys
     EXPECT_EQ(folderEntries(), std::vector<std::string> { "net.test.store.sol" }); // no temporary file left
 }
 
-TEST_F(SharedObjectTest, ReadsTheGoldenSettingsFileAndValuesThatAreNotRecords)
+TEST_F(SharedObjectTest, ReadsTheGoldenSettingsFile)
 {
     writeFile(storeFile(), "oy8:settingsoy13:showDebugInfoy5:falsey10:scaleToFitR2gg");
     EXPECT_EQ(open()->data.field("settings").field("scaleToFit"), Dynamic("false"));
-    writeFile(storeFile(), "i5");
-    EXPECT_EQ(open()->data, Dynamic(5));
 }
 
 TEST_F(SharedObjectTest, FlushReplacesTheFileWholeInsteadOfWritingIntoIt)
@@ -206,17 +207,124 @@ TEST_F(SharedObjectTest, UndecodableFileIsMovedAsideReportedAndNeverOverwritten)
     EXPECT_EQ(readFile(folder() / "net.test.store.sol.bad"), "oy8:settingsoy3:abc");
 }
 
-TEST_F(SharedObjectTest, UnreadableFileIsMovedAside)
+// A value that decodes but is no record cannot be a store: a write always puts a record there.
+TEST_F(SharedObjectTest, AFileHoldingALoneValueIsMovedAsideLikeAnUndecodableOne)
 {
-    fs::create_directories(storeFile()); // a folder cannot be read as a file
-    testing::internal::CaptureStdout();
-    auto store = open();
-    testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(store->backupPath());
-    EXPECT_TRUE(fs::is_directory(*store->backupPath()));
-    EXPECT_EQ(store->data, Dynamic(Record {}));
-    store->flush();
-    EXPECT_EQ(open()->data, Dynamic(Record {}));
+    for (const char* text : { "i5", "n", "y5:saves", "ai1h" }) {
+        writeFile(storeFile(), text);
+        testing::internal::CaptureStdout();
+        auto store = open();
+        std::string traced = testing::internal::GetCapturedStdout();
+        EXPECT_NE(traced.find(": Could not unserialize SharedObject\n"), std::string::npos) << text;
+        EXPECT_EQ(store->data, Dynamic(Record {})) << text;
+        ASSERT_TRUE(store->backupPath()) << text;
+        EXPECT_EQ(readFile(*store->backupPath()), text);
+        store->data.asRecord()["saves"] = 1;
+        store->flush();
+        EXPECT_EQ(open()->data, store->data) << text;
+    }
+}
+
+// Runs `check` where file permissions hold: as root, in a child process that has become the
+// unprivileged user "nobody". Gives whether `check` held.
+bool holdsWithoutRootsRights(const std::function<bool()>& check)
+{
+    if (::geteuid() != 0)
+        return check();
+    constexpr uid_t nobody = 65534;
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Only a file whose bytes are bad is moved aside: one that cannot be opened or read is left
+// where it is, for its owner to mend, and the error says which file and why.
+TEST_F(SharedObjectTest, AFileThatCannotBeOpenedIsLeftInPlaceAndSaysWhy)
+{
+    auto openingError = [this]() -> std::string {
+        try {
+            open();
+            return "opened";
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    };
+    auto saysWhy = [this](const std::string& error, const char* reason) {
+        return error.find(storeFile().string()) != std::string::npos && error.find(reason) != std::string::npos
+            && error.find("the file is left as it is") != std::string::npos;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "a folder in its place", [](const fs::path& file) { fs::create_directories(file / "inside"); },
+            "Is a directory" },
+        { "a link to itself", [](const fs::path& file) { fs::create_symlink(file.filename(), file); },
+            "Too many levels of symbolic links" },
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        c.make(storeFile());
+        std::string error = openingError();
+        EXPECT_TRUE(saysWhy(error, c.reason)) << c.name << ": " << error;
+        EXPECT_EQ(folderEntries(), std::vector<std::string> { "net.test.store.sol" }) << c.name;
+    }
+
+    // Mode 000: unreadable to all but root, so checked as another user.
+    fs::remove_all(folder());
+    writeFile(storeFile(), "oy5:savesi7g");
+    fs::permissions(storeFile(), fs::perms::none);
+    fs::permissions(m_root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    EXPECT_TRUE(holdsWithoutRootsRights([&] { return saysWhy(openingError(), "Permission denied"); }));
+    EXPECT_EQ(folderEntries(), std::vector<std::string> { "net.test.store.sol" });
+    fs::permissions(storeFile(), fs::perms::owner_read);
+    EXPECT_EQ(readFile(storeFile()), "oy5:savesi7g");
+}
+
+// A write cut short leaves its temporary file; the next claim of the folder clears such files,
+// and only such files, and never while another claim (another running copy) holds it.
+TEST_F(SharedObjectTest, ClaimingTheFolderKeepsOtherClaimsOffAndClearsStaleTemporaryFiles)
+{
+    for (const char* stale :
+        { "net.test.store.sol.tmp-Ab12Cd", "net.test.store.sol.bad.tmp-abcdef", "net.test.store.sol.bad-2.tmp-ZZ9ZZZ" })
+        writeFile(folder() / stale, "half a store");
+    const std::vector<std::string> others { "net.test.store.sol", "net.test.store.sol.bad", "net.test.store.sol.tmp-abc",
+        "notes.tmp-abcdef", "other.sol.tmp-dir123", "other.sol.tmp-link12" };
+    for (const std::string& other : others)
+        writeFile(folder() / other, "kept");
+    fs::remove(folder() / "other.sol.tmp-dir123");
+    fs::create_directory(folder() / "other.sol.tmp-dir123");
+    fs::remove(folder() / "other.sol.tmp-link12");
+    fs::create_symlink("net.test.store.sol", folder() / "other.sol.tmp-link12");
+
+    auto first = SharedObject::claimFolder();
+    ASSERT_TRUE(first);
+    std::vector<std::string> expected = others;
+    expected.push_back("lock");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(), expected);
+
+    writeFile(folder() / "net.test.store.sol.tmp-Fresh1", "being written by the running copy");
+    EXPECT_FALSE(SharedObject::claimFolder());
+    EXPECT_TRUE(fs::exists(folder() / "net.test.store.sol.tmp-Fresh1"));
+
+    first.reset();
+    EXPECT_TRUE(SharedObject::claimFolder());
+    EXPECT_EQ(folderEntries(), expected);
+}
+
+TEST_F(SharedObjectTest, ClaimingAFolderThatCannotBeMadeThrows)
+{
+    writeFile(m_root / "vorrelt games", "a file where the folder should be");
+    EXPECT_THROW(SharedObject::claimFolder(), std::runtime_error);
 }
 
 TEST_F(SharedObjectTest, KeepBackupCopiesTheFileAndLeavesItInPlace)

@@ -1,0 +1,80 @@
+// Stores the game cannot use as they stand: what is undecodable is kept aside and the game saves
+// afresh; what cannot be opened is left where it is, and both loading and saving say why.
+#include "game/support/StorageFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace maid::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class UnreadableStoresTest : public StorageFixture {
+protected:
+    struct Store {
+        const char* what;
+        fs::path file;
+        std::function<void()> load;
+        std::function<void()> save;
+        std::string_view name;
+        std::string_view key;
+    };
+    std::vector<Store> stores()
+    {
+        return {
+            { "the saved games", savesFile(), [this] { loadController->loadGames(); },
+                [] { EventBus::requestSaveInSlot.dispatch(1); }, GameStores::SAVES, GameStores::SAVES_KEY },
+            { "the settings", settingsFile(), [this] { loadController->loadSettings(); },
+                [] { EventBus::requestSettingsSave.dispatch(nullptr); }, GameStores::SETTINGS,
+                GameStores::SETTINGS_KEY },
+        };
+    }
+    // The player's messages while `act` runs; the trace lines are not wanted here.
+    std::vector<std::string> messagesOf(const std::function<void()>& act)
+    {
+        messages.clear();
+        testing::internal::CaptureStdout();
+        act();
+        testing::internal::GetCapturedStdout();
+        return messages;
+    }
+};
+
+TEST_F(UnreadableStoresTest, AStoreHoldingALoneValueIsKeptAsideReportedAtStartAndSavingWorks)
+{
+    startGame();
+    for (const Store& store : stores()) {
+        for (const char* text : { "i5", "n" }) {
+            fs::remove_all(folder());
+            writeFile(store.file, text);
+            fs::path backup = store.file.string() + ".bad";
+            EXPECT_EQ(messagesOf(store.load),
+                std::vector<std::string> { "Could not read " + std::string(store.what) + ". The file was kept as "
+                    + backup.string() + "." })
+                << store.what << " holding " << text;
+            EXPECT_EQ(readFile(backup), text);
+            EXPECT_EQ(messagesOf(store.save), std::vector<std::string> {}) << store.what << " holding " << text;
+            EXPECT_TRUE(stored(store.name, store.key).isRecord()) << store.what << " holding " << text;
+        }
+    }
+}
+
+TEST_F(UnreadableStoresTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndLoadingAndSavingSayWhy)
+{
+    startGame();
+    for (const Store& store : stores()) {
+        fs::remove_all(folder());
+        fs::create_directories(store.file / "inside"); // a folder where the file should be
+        std::string why = "Could not read " + store.file.string() + ": Is a directory; the file is left as it is";
+        EXPECT_EQ(messagesOf(store.load), std::vector<std::string> { "Could not read " + std::string(store.what) + ": " + why });
+        std::string notSaved = store.key == GameStores::SAVES_KEY ? "The game was not saved: " : "The settings were not saved: ";
+        EXPECT_EQ(messagesOf(store.save), std::vector<std::string> { notSaved + why });
+        EXPECT_TRUE(fs::is_directory(store.file / "inside")) << store.what;
+        EXPECT_FALSE(fs::exists(store.file.string() + ".bad")) << store.what;
+    }
+}
+
+} // namespace
+} // namespace maid::test
