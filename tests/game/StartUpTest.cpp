@@ -37,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace maid {
@@ -370,6 +373,24 @@ TEST(StartUpFailure, ASecondCopyOnTheSameSavesRefusesBeforeItsWindowOpens)
         EXIT_SUCCESS);
     EXPECT_TRUE(windowOpened) << "once the first copy has ended";
     pf::assets::Assets::setLibrary(nullptr);
+}
+
+// Where no lock can be made no save can be written either: the game says why and plays on.
+TEST(StartUpFailure, ASavesFolderThatCannotBeMadeIsReportedAndTheGameStillStarts)
+{
+    TemporaryDataHome home;
+    std::filesystem::path blocked = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / ApplicationMain::COMPANY;
+    std::ofstream(blocked) << "a file where the folder should be";
+    bool windowOpened = false;
+    ::testing::internal::CaptureStderr();
+    int status = ApplicationMain::main(
+        QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
+    std::string errors = ::testing::internal::GetCapturedStderr();
+    pf::assets::Assets::setLibrary(nullptr);
+    EXPECT_EQ(status, EXIT_SUCCESS);
+    EXPECT_TRUE(windowOpened);
+    EXPECT_EQ(errors.rfind("Could not create the folder " + (blocked / ApplicationMain::FILE).string() + ": ", 0), 0u)
+        << errors;
 }
 
 } // namespace
