@@ -37,7 +37,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -379,7 +378,7 @@ TEST(StartUpFailure, ASecondCopyOnTheSameSavesRefusesBeforeItsWindowOpens)
 TEST(StartUpFailure, ASavesFolderThatCannotBeMadeIsReportedAndTheGameStillStarts)
 {
     TemporaryDataHome home;
-    std::filesystem::path blocked = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / ApplicationMain::COMPANY;
+    std::filesystem::path blocked = home.root() / ApplicationMain::COMPANY;
     std::ofstream(blocked) << "a file where the folder should be";
     bool windowOpened = false;
     ::testing::internal::CaptureStderr();
