@@ -79,13 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     maid::Saves saves;
     saves.readFrom(stored);
     const Dynamic& storedSlots = stored.field("slots");
-    const pf::rt::Array& written = saves.serialize().field("slots").asArray();
+    Dynamic written = saves.serialize();
+    const pf::rt::Array& writtenSlots = written.field("slots").asArray();
     auto& slots = saves.get_saveSlots();
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot]) {
             showGame(slots[slot]);
             requireSameWhenReadBack(*slots[slot]);
-        } else if (Serializer::run(written.at(slot)) != Serializer::run(storedSlots.asArray().at(slot))) {
+        } else if (Serializer::run(writtenSlots.at(slot)) != Serializer::run(storedSlots.asArray().at(slot))) {
             std::abort();
         }
     }
