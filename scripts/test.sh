@@ -16,22 +16,23 @@ run_suite() {
 run_suite build
 run_suite build-asan -DQUENMOOR_SANITIZE=ON
 
-# The reader of saved texts gets 45 seconds of arbitrary input; any crash, hang, leak or
-# sanitizer report fails the run.
+# Each fuzz target (the reader of saved texts; whole saves stores read into games) gets 45 seconds
+# of arbitrary input; any crash, hang, leak or sanitizer report fails the run.
 run_fuzz() {
-  local dir=build-fuzz corpus status=0
+  local target=$1 dir=build-fuzz corpus status=0
   cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DQUENMOOR_FUZZ=ON >/dev/null
-  cmake --build "$dir" -j "$jobs" --target fuzz_unserializer
+  cmake --build "$dir" -j "$jobs" --target "fuzz_$target"
   corpus=$(mktemp -d)
-  "$dir/fuzz/fuzz_unserializer" -max_total_time=45 -timeout=5 -rss_limit_mb=2048 -max_len=4096 \
-    -artifact_prefix="$dir/" "$corpus" fuzz/corpus/unserializer >"$dir/fuzz.log" 2>&1 || status=$?
+  "$dir/fuzz/fuzz_$target" -max_total_time=45 -timeout=5 -rss_limit_mb=2048 -max_len=4096 \
+    -artifact_prefix="$dir/" "$corpus" "fuzz/corpus/$target" >"$dir/fuzz-$target.log" 2>&1 || status=$?
   rm -rf "$corpus"
   if ((status)); then
-    tail -n 60 "$dir/fuzz.log"
-    echo "The fuzz run failed; the input is saved in $dir/." >&2
+    tail -n 60 "$dir/fuzz-$target.log"
+    echo "The fuzz run of $target failed; the input is saved in $dir/." >&2
     return "$status"
   fi
-  grep -E '^Done [0-9]+ runs' "$dir/fuzz.log"
+  grep -E '^Done [0-9]+ runs' "$dir/fuzz-$target.log"
 }
 
-run_fuzz
+run_fuzz unserializer
+run_fuzz saves_store

@@ -64,6 +64,7 @@ bool SaveController::writeGames(std::string_view failureText)
     saves->dateLastUpdated = pf::rt::LocalDate::now();
     if (!writeStore(GameStores::SAVES, GameStores::SAVES_KEY, saves->serialize(), failureText, *this))
         return false;
+    saves->forgetRecordsSavedOver();
     EventBus::saveGameDataComplete.dispatch(shared_from_this());
     return true;
 }

@@ -4,6 +4,7 @@
 #include "game/model/GameDate.h"
 #include "game/model/Maid.h"
 #include "game/model/Player.h"
+#include "game/model/SavedGameLimits.h"
 #include "game/model/StoredDate.h"
 #include "platform/runtime/ValueText.h"
 
@@ -50,8 +51,10 @@ void SaveGame::readFrom(const Dynamic& record)
     for (const Dynamic& entry : storedList("estates", record)) {
         auto estate = std::make_shared<Estate>();
         estate->readFrom(entry);
+        SavedGameLimits::requirePlaceable(*estate, entry);
         estates.push_back(std::move(estate));
     }
+    SavedGameLimits::requireInRange(*this);
     saveName = describeSaveName();
 }
 

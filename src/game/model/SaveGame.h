@@ -42,7 +42,8 @@ public:
     pf::rt::LocalDate dateLastUpdated { pf::rt::LocalDate::now() };
 
     // Empties and refills the lists (same list objects), then recomputes the label. An
-    // unreadable value throws and leaves the game part read.
+    // unreadable value, an estate the game cannot place or a number play cannot reach throws
+    // and leaves the game part read.
     void readFrom(const Dynamic& record);
     // The record holds the label from before this write; the game then takes the new one.
     Dynamic serialize();

@@ -4,6 +4,7 @@
 #include "game/model/StoredDate.h"
 #include "platform/runtime/ValueText.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace maid {
@@ -22,6 +23,7 @@ std::vector<std::string> Saves::readFrom(const Dynamic& record)
 {
     std::vector<std::string> unreadable;
     m_slots.clear();
+    m_unreadableRecords.clear();
     try {
         dateCreated = readDate("dateCreated", record, dateCreated);
         dateLastUpdated = readDate("dateLastUpdated", record, dateLastUpdated);
@@ -45,6 +47,9 @@ std::vector<std::string> Saves::readFrom(const Dynamic& record)
                 // A half-read game would pass for the saved one: the slot stays empty instead.
                 game = nullptr;
                 unreadable.push_back(describeSlot(m_slots.size()) + ": " + error.what());
+                // What could not be read is not the game's to drop.
+                m_unreadableRecords.resize(m_slots.size() + 1);
+                m_unreadableRecords.back() = entry;
             }
         }
         m_slots.push_back(std::move(game));
@@ -58,10 +63,23 @@ Dynamic Saves::serialize()
     writeDate("dateCreated", record, dateCreated);
     writeDate("dateLastUpdated", record, dateLastUpdated);
     pf::rt::Array slotRecords;
-    for (const auto& game : m_slots)
-        slotRecords.push_back(game ? game->serialize() : Dynamic());
+    for (size_t slot = 0; slot < std::max(m_slots.size(), m_unreadableRecords.size()); ++slot) {
+        const auto& game = slot < m_slots.size() ? m_slots[slot] : nullptr;
+        if (game)
+            slotRecords.push_back(game->serialize());
+        else
+            slotRecords.push_back(slot < m_unreadableRecords.size() ? m_unreadableRecords[slot] : Dynamic());
+    }
     write("slots", record, std::move(slotRecords));
     return record;
+}
+
+void Saves::forgetRecordsSavedOver()
+{
+    for (size_t slot = 0; slot < std::min(m_slots.size(), m_unreadableRecords.size()); ++slot) {
+        if (m_slots[slot])
+            m_unreadableRecords[slot] = nullptr;
+    }
 }
 
 std::string Saves::describeSlot(size_t slot)

@@ -29,16 +29,22 @@ public:
     std::shared_ptr<SaveGame> set_autosave(std::shared_ptr<SaveGame> game);
 
     // Reads every slot that can be read; a slot whose record cannot be read stays empty, so the
-    // others keep their numbers. Gives one line for each value that could not be read.
+    // others keep their numbers, and its record is kept to be written back. Gives one line for
+    // each value that could not be read.
     std::vector<std::string> readFrom(const Dynamic& record);
-    // Also recomputes the label of every slot game.
+    // Also recomputes the label of every slot game. An empty slot whose stored record could not
+    // be read is written with that record, as it was.
     Dynamic serialize();
+    // Drops the kept records of the slots that now hold a game: call once that game is stored.
+    void forgetRecordsSavedOver();
 
     // How the player calls a slot in messages.
     static std::string describeSlot(size_t slot);
 
 private:
     SlotList m_slots;
+    // By slot number, null where the slot was read or is new.
+    std::vector<Dynamic> m_unreadableRecords;
 };
 
 } // namespace maid

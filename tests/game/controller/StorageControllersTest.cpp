@@ -5,6 +5,8 @@
 #include "game/model/GameDate.h"
 #include "game/model/Player.h"
 #include "game/support/StorageFixture.h"
+#include "platform/serial/Serializer.h"
+#include "platform/serial/Unserializer.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,38 @@ TEST_F(StorageControllersTest, ASlotThatCannotBeReadIsReportedWhileTheOthersLoad
     EXPECT_NE(messages[0].find("The saves file was kept as " + backup.string() + "."), std::string::npos);
     EXPECT_EQ(readFile(backup), text);
     EXPECT_EQ(readFile(savesFile()), text) << "the file itself is left until the next save";
+}
+
+TEST_F(StorageControllersTest, AnUnreadableSlotSurvivesASaveIntoAnotherSlotByteForByte)
+{
+    // Slot 1's calendar has three parts; its keys stand in the order the store writes them.
+    const std::string unreadableSlot
+        = "oy11:dateCreatedy25:2020-01-02%2003%3A04%3A05y7:estatesaoy8:locationi71y4:namey4:Homey4:typei1ghy8:"
+          "gameDatey9:1%3A2%3A3y10:hiredMaidsaoy18:assignedLocationIdi71y4:namey10:Ann%20Reedy6:skillsai2hghy6:"
+          "playeroy9:characteri2y10:playerNamey4:Quengy8:saveNamey3:oldg";
+    writeFile(savesFile(), "oy5:savesoy5:slotsan" + unreadableSlot + "nhgg");
+    testing::internal::CaptureStdout();
+    loadController->loadGames();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Could not read slot 1: Unexpected string format for Game Date: (1:2:3).", 0), 0u)
+        << messages[0];
+    EXPECT_EQ(slots(), Saves::SlotList(3));
+    // Not even the copy beside the file is needed to keep it.
+    std::filesystem::remove(savesFile().string() + ".bad");
+
+    startGame();
+    EventBus::requestSaveInSlot.dispatch(2);
+    EventBus::requestAutoSave.dispatch(nullptr);
+    // The file shares repeated texts between slots, so the slot is compared written on its own.
+    ASSERT_EQ(storedSlots().size(), 3u);
+    EXPECT_EQ(pf::serial::Serializer::run(storedSlots()[1]),
+        pf::serial::Serializer::run(pf::serial::Unserializer::run(unreadableSlot)));
+    EXPECT_TRUE(storedSlots()[0].isRecord());
+    EXPECT_TRUE(storedSlots()[2].isRecord());
+
+    EventBus::requestSaveInSlot.dispatch(1);
+    EXPECT_EQ(storedSlots()[1].field("gameDate"), Dynamic("1:1:1:1:1")) << "saving over the slot replaces it";
 }
 
 TEST_F(StorageControllersTest, AFailedWriteIsReportedAndNotAnnouncedAsSaved)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace maid::test {
 namespace {
 
@@ -215,6 +217,133 @@ TEST_F(SavedGamesTest, ASlotThatCannotBeReadStaysEmptyAndTheOthersAreRead)
         std::vector<std::string> { "the save slots: they are not a list" });
     EXPECT_EQ(
         saves.readFrom(Dynamic(3)), std::vector<std::string> { "the saved games: the store holds no record of them" });
+}
+
+// A game record with one maid at a bought estate, changed at one place by `change`.
+class DamagedGameTest : public RulesFixture {
+protected:
+    Dynamic gameRecord(const std::function<void(pf::rt::Record& game)>& change)
+    {
+        auto game = startGame();
+        buyEstate(71);
+        hireMaid("Ann", 71)->birthDateInWeeks = 900;
+        Dynamic record = game->serialize();
+        change(record.asRecord());
+        return record;
+    }
+    static pf::rt::Record& first(pf::rt::Record& game, const char* list)
+    {
+        return game[list].asArray().front().asRecord();
+    }
+    // The message of what reading the record into a new game throws; empty when it reads.
+    static std::string readingFailure(const Dynamic& record)
+    {
+        try {
+            SaveGame().readFrom(record);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return {};
+    }
+};
+
+TEST_F(DamagedGameTest, AnEstateTheGameCannotPlaceRefusesTheGame)
+{
+    struct Case {
+        const char* key;
+        Dynamic stored; // null: the key left out
+        std::string failure;
+    };
+    for (const Case& c : std::vector<Case> {
+             { "type", nullptr, "The estate Home cannot be placed: it has no type" },
+             { "type", 99, "The estate Home cannot be placed: it has an unknown type 99" },
+             { "location", nullptr, "The estate Home cannot be placed: it has no location" },
+             { "location", 9999, "The estate Home cannot be placed: it has an unknown location 9999" },
+         }) {
+        Dynamic record = gameRecord([&](pf::rt::Record& game) {
+            auto& estate = first(game, "estates");
+            estate["name"] = "Home";
+            if (c.stored.isNull())
+                estate.erase(c.key);
+            else
+                estate[c.key] = c.stored;
+        });
+        EXPECT_EQ(readingFailure(record), c.failure) << c.key << " " << c.stored.describe();
+    }
+}
+
+// Numbers no play can reach, each of which once overflowed a sum or a week count.
+TEST_F(DamagedGameTest, NumbersPlayCannotReachRefuseTheGame)
+{
+    struct Case {
+        std::function<void(pf::rt::Record&)> change;
+        std::string failure;
+    };
+    auto tasks = [](pf::rt::Record& game) -> pf::rt::Record& { return first(game, "estates")["tasks"].asRecord(); };
+    auto maid = [](pf::rt::Record& game) -> pf::rt::Record& { return first(game, "hiredMaids"); };
+    for (const Case& c : std::vector<Case> {
+             { [&](auto& game) { tasks(game)["sv"] = 2147483647; },
+                 "The count of waiting tasks sv of the estate Brides Bay is 2147483647, outside 0 to 5" },
+             { [&](auto& game) { tasks(game)["ck"] = -5; },
+                 "The count of waiting tasks ck of the estate Brides Bay is -5, outside 0 to 5" },
+             { [&](auto& game) { tasks(game)["se"] = 6; },
+                 "The count of waiting tasks se of the estate Brides Bay is 6, outside 0 to 5" },
+             { [](auto& game) { game["gameDate"] = "2147483647:1:1:1:1"; },
+                 "The year of the game date is 2147483647, outside 1 to 100000" },
+             { [](auto& game) { game["gameDate"] = "1:2147483647:1:1:1"; },
+                 "The month of the game date is 2147483647, outside 1 to 12" },
+             { [](auto& game) { game["gameDate"] = "1:1:5:1:1"; },
+                 "The week of the game date is 5, outside 1 to 4" },
+             { [](auto& game) { game["gameDate"] = "1:1:1:2147483647:1"; },
+                 "The day of the game date is 2147483647, outside 1 to 7" },
+             { [](auto& game) { game["gameDate"] = "1:1:1:1:0"; },
+                 "The tick of the game date is 0, outside 1 to 20" },
+             { [&](auto& game) { maid(game)["birthDateInWeeks"] = -2147483647 - 1; },
+                 "The birth week of the maid Ann is -2147483648, outside 0 to 16777216" },
+             { [&](auto& game) { maid(game)["birthDateInWeeks"] = 2147483647; },
+                 "The birth week of the maid Ann is 2147483647, outside 0 to 16777216" },
+             { [&](auto& game) { maid(game)["taskInProgress"] = Record { { "type", 1 }, { "remaining", 1e300 } }; },
+                 "The work left on the task of the maid Ann is 1e+300, outside 0 to 100" },
+             { [&](auto& game) { maid(game)["taskInProgress"] = Record { { "type", 1 }, { "remaining", -0.5 } }; },
+                 "The work left on the task of the maid Ann is -0.5, outside 0 to 100" },
+         }) {
+        EXPECT_EQ(readingFailure(gameRecord(c.change)), c.failure);
+    }
+    // The edges themselves are what play reaches.
+    EXPECT_EQ(readingFailure(gameRecord([&](auto& game) {
+        game["gameDate"] = "100000:12:4:7:20";
+        tasks(game)["fn"] = 5;
+        maid(game)["birthDateInWeeks"] = 16777216;
+        maid(game)["taskInProgress"] = Record { { "type", 1 }, { "remaining", 100 } };
+    })),
+        "");
+}
+
+TEST_F(SavedGamesTest, AnUnreadableSlotIsWrittenBackAsStoredUntilAGameIsSavedOverIt)
+{
+    auto game = startGame();
+    Dynamic good = game->serialize();
+    Dynamic damaged = good;
+    damaged.asRecord()["gameDate"] = "1:2:3";
+    Saves saves;
+    ASSERT_EQ(saves.readFrom(Record { { "slots", Array { nullptr, damaged, good } } }).size(), 1u);
+    auto writtenSlots = [&] { return saves.serialize().field("slots").asArray(); };
+    EXPECT_EQ(writtenSlots()[1], damaged);
+
+    saves.get_saveSlots()[2] = game->copy();
+    saves.forgetRecordsSavedOver();
+    saves.get_saveSlots().assign(3, nullptr);
+    EXPECT_EQ(writtenSlots(), (Array { nullptr, damaged, nullptr })) << "clearing the slots keeps it too";
+
+    saves.get_saveSlots()[1] = game->copy();
+    EXPECT_TRUE(writtenSlots()[1].isRecord());
+    EXPECT_NE(writtenSlots()[1], damaged);
+    saves.get_saveSlots()[1] = nullptr;
+    EXPECT_EQ(writtenSlots()[1], damaged) << "until the game saved over it is stored, the record stays";
+    saves.get_saveSlots()[1] = game->copy();
+    saves.forgetRecordsSavedOver();
+    saves.get_saveSlots()[1] = nullptr;
+    EXPECT_TRUE(writtenSlots()[1].isNull());
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/SaveSlotsFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 namespace maid::test {
 namespace {
 
@@ -86,6 +90,53 @@ TEST_F(LoadGameScreenTest, ClearAllSavesEmptiesEverySlotAtOnceAndShowsTheScreenA
         EXPECT_FALSE(button->action);
     app.stepSeconds(0.5);
     EXPECT_EQ(screen->artwork->alpha(), 1);
+}
+
+// The game started on a saves file whose slot 1 holds a game with an estate of an estate type
+// no table knows, and slot 2 a sound game.
+class UnplaceableEstateTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::path file = home.folder() / "net.vorrelt.games.maid.saves.sol";
+        std::filesystem::create_directories(home.folder());
+        std::ofstream(file) << "oy5:savesoy5:slotsanoy7:estatesaoy4:namey5:Manory8:locationi71y4:typei99ghgoy7:"
+                               "estatesaoy4:namey4:Homey8:locationi71y4:typei1ghghgg";
+        startGame();
+        EventBus::requestMessageShow.add(Listener([this](const Dynamic& text) { messages.push_back(text.describe()); }));
+        printed = printedWhile([this] { app.stepSeconds(SAVED_GAMES_READ_SECONDS); });
+    }
+    // What the game prints on either stream while `run` runs.
+    static std::string printedWhile(const std::function<void()>& run)
+    {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        run();
+        std::string text = ::testing::internal::GetCapturedStdout();
+        return text + ::testing::internal::GetCapturedStderr();
+    }
+    std::vector<std::string> messages;
+    std::string printed;
+};
+
+TEST_F(UnplaceableEstateTest, TheSlotIsReportedOnceAtStartAndCannotBeLoaded)
+{
+    ASSERT_EQ(messages.size(), 1u);
+    std::string expected = "Could not read slot 1: The estate Manor cannot be placed: it has an unknown type 99.";
+    EXPECT_EQ(messages[0].rfind(expected, 0), 0u) << messages[0];
+    EXPECT_NE(printed.find(expected), std::string::npos) << printed;
+
+    auto& slots = Main::saves->get_saveSlots();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[1], nullptr);
+    ASSERT_NE(slots[2], nullptr);
+    EventBus::requestLoadSaveGame.dispatch(slots[2]);
+    app.stepSeconds(0.6);
+    EXPECT_TRUE(shown<ContinueScreen>());
+    EXPECT_TRUE(shownText("Enter Mansion"));
+
+    EXPECT_EQ(printedWhile([this] { app.stepSeconds(10); }), "") << "nothing more is reported while the game runs";
+    EXPECT_EQ(messages.size(), 2u) << "the greeting only";
 }
 
 } // namespace
