@@ -33,7 +33,6 @@ namespace maid {
 namespace {
 
 constexpr int32_t BACKGROUND_COLOUR = 0x38761D;
-constexpr int32_t WHITE = 0xFFFFFF;
 constexpr int HOUSEHOLD_ASSET = 32;
 constexpr double ESTATE_ICON_CENTRE = 40;
 constexpr int NAME_MAX_CHARS = 20;
@@ -46,7 +45,7 @@ std::string pathOf(const std::shared_ptr<AssetRow>& picture) { return picture ? 
 std::shared_ptr<KeyValueTextUI> valueLine(double y)
 {
     auto line = KeyValueTextUI::make();
-    line->setup(5, 0, 110, 130, 35).font(22, WHITE).background(0x000000, 0.1);
+    line->setup(5, 0, 110, 130, 35).font(22, Screen::WHITE).background(0x000000, 0.1);
     line->move(20, y);
     return line;
 }

@@ -25,26 +25,16 @@ namespace maid {
 
 namespace {
 
-constexpr int32_t WHITE = 0xFFFFFF;
 constexpr int32_t PANEL_FILL = 0xE0E0E0;
-constexpr int32_t PANEL_LINE = 0x3A81BA;
 constexpr int PANEL_CORNER = 20;
 constexpr double PANEL_FILL_ALPHA = 0.5;
 
 std::shared_ptr<PanelUI> panel(int width, int height, double x, double y)
 {
     auto made = std::make_shared<PanelUI>();
-    made->setup(width, height, PANEL_CORNER, PANEL_FILL, PANEL_LINE, 0, PANEL_FILL_ALPHA);
+    made->setup(width, height, PANEL_CORNER, PANEL_FILL, Screen::PANEL_LINE, 0, PANEL_FILL_ALPHA);
     made->move(x, y);
     return made;
-}
-
-std::shared_ptr<ButtonUI> shortButton(const std::string& label, ActionButtonUI::Action action, double x, double y)
-{
-    auto button = ButtonUI::make();
-    button->setup(label, std::move(action), true);
-    button->move(x, y);
-    return button;
 }
 
 // Only ASCII letters are lower-cased, byte by byte.
@@ -113,15 +103,15 @@ void MaidListScreen::buildMainPanel()
     pageNumberText = TextUI::makeFor("Page 1 of #", WHITE);
     pageNumberText->align("left").move(10, panelHeight - 45);
     pageNumberText->size(120, 30);
-    previousPageButton = shortButton(
+    previousPageButton = ButtonUI::makeShort(
         "Previous", Listener::weakMethod(screen, &MaidListScreen::onPreviousPage), panelWidth - 250, panelHeight - 30);
-    nextPageButton = shortButton(
+    nextPageButton = ButtonUI::makeShort(
         "Next", Listener::weakMethod(screen, &MaidListScreen::onNextPage), panelWidth - 90, panelHeight - 30);
     const double estateButtonsY = topPanel->get_verticalCenter();
-    previousEstateButton = shortButton(
+    previousEstateButton = ButtonUI::makeShort(
         "Previous", Listener::weakMethod(screen, &MaidListScreen::onPreviousEstate), WIDTH - 270, estateButtonsY);
-    nextEstateButton
-        = shortButton("Next", Listener::weakMethod(screen, &MaidListScreen::onNextEstate), WIDTH - 110, estateButtonsY);
+    nextEstateButton = ButtonUI::makeShort(
+        "Next", Listener::weakMethod(screen, &MaidListScreen::onNextEstate), WIDTH - 110, estateButtonsY);
     for (int32_t i = 0; i < ROWS_PER_PAGE; ++i) {
         auto row = std::make_shared<MaidRowUI>();
         row->setup().move(5, 5 + ROW_SPACING * i);

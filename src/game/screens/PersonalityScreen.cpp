@@ -30,18 +30,9 @@ namespace maid {
 
 namespace {
 
-constexpr int32_t WHITE = 0xFFFFFF;
 constexpr double ESTATE_ICON_CENTRE_X = 224;
 constexpr double ESTATE_ICON_CENTRE_Y = 82;
 constexpr int32_t STANDING_POSE = 2;
-
-std::shared_ptr<ButtonUI> shortButton(const std::string& label, ActionButtonUI::Action action, double x, double y)
-{
-    auto button = ButtonUI::make();
-    button->setup(label, std::move(action), true);
-    button->move(x, y);
-    return button;
-}
 
 std::shared_ptr<SliderUI> meter(double travel, const std::string& picture, double x, double y)
 {
@@ -111,11 +102,12 @@ void PersonalityScreen::buildButtons()
 {
     auto screen = self();
     backButton = makeBackButton(Listener::weakMethod(screen, &PersonalityScreen::onBackButtonPressed));
-    previousButton
-        = shortButton("Previous", Listener::weakMethod(screen, &PersonalityScreen::onRequestPreviousMaid), 425, 415);
-    nextButton = shortButton("Next", Listener::weakMethod(screen, &PersonalityScreen::onRequestNextMaid), 585, 415);
-    fireButton
-        = shortButton("Fire", Listener::weakMethod(screen, &PersonalityScreen::onRequestFireCurrentMaid), 805, 168);
+    previousButton = ButtonUI::makeShort(
+        "Previous", Listener::weakMethod(screen, &PersonalityScreen::onRequestPreviousMaid), 425, 415);
+    nextButton
+        = ButtonUI::makeShort("Next", Listener::weakMethod(screen, &PersonalityScreen::onRequestNextMaid), 585, 415);
+    fireButton = ButtonUI::makeShort(
+        "Fire", Listener::weakMethod(screen, &PersonalityScreen::onRequestFireCurrentMaid), 805, 168);
 }
 
 void PersonalityScreen::buildFigureAndStatistics()

@@ -21,6 +21,9 @@ public:
     static constexpr int HEIGHT = 540;
     static constexpr int32_t DEFAULT_BACKGROUND_COLOR = 0x207EFF;
     static constexpr double FADE_IN_SECONDS = 0.5;
+    // Shared by the screens: their white texts and the line around their blue panels.
+    static constexpr int32_t WHITE = 0xFFFFFF;
+    static constexpr int32_t PANEL_LINE = 0x3A81BA;
 
     Screen();
 

@@ -24,9 +24,7 @@ namespace maid {
 namespace {
 
 constexpr int32_t NONE_CHARACTER_ID = 1;
-constexpr int32_t WHITE = 0xFFFFFF;
 constexpr int32_t PANEL_BLUE = 0x3D85C6;
-constexpr int32_t PANEL_LINE = 0x3A81BA;
 constexpr int32_t PANEL_PALE = 0xA4C2F4;
 constexpr double FIRST_SLIDE_DELAY = 0.1;
 constexpr double SLIDE_DELAY_STEP = 0.2;
@@ -43,14 +41,14 @@ std::shared_ptr<TextUI> detailText(
     const std::string& placeholder, double size, const std::string& alignment, double height)
 {
     auto text = std::make_shared<TextUI>();
-    text->setup(placeholder, WHITE).fontSize(size).align(alignment).size(540, height);
+    text->setup(placeholder, Screen::WHITE).fontSize(size).align(alignment).size(540, height);
     return text;
 }
 
 std::shared_ptr<KeyValueTextUI> infoLine()
 {
     auto line = KeyValueTextUI::make();
-    line->font(22, WHITE).setup(5, 5, 200, 200, 35).background(WHITE, 0.3);
+    line->font(22, Screen::WHITE).setup(5, 5, 200, 200, 35).background(Screen::WHITE, 0.3);
     return line;
 }
 

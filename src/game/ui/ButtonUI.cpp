@@ -11,6 +11,14 @@ ButtonUI::ButtonUI()
 
 std::shared_ptr<ButtonUI> ButtonUI::make() { return std::make_shared<ButtonUI>(); }
 
+std::shared_ptr<ButtonUI> ButtonUI::makeShort(const std::string& label, Action action, double x, double y)
+{
+    auto button = make();
+    button->setup(label, std::move(action), true);
+    button->move(x, y);
+    return button;
+}
+
 ButtonUI& ButtonUI::changeLabel(const std::string& label)
 {
     textField->setText(label);

@@ -20,6 +20,8 @@ public:
 
     ButtonUI();
     static std::shared_ptr<ButtonUI> make();
+    // A short button with its label and action, placed at (x, y).
+    static std::shared_ptr<ButtonUI> makeShort(const std::string& label, Action action, double x, double y);
 
     // Sets the text only: the label box keeps its size and place.
     virtual ButtonUI& changeLabel(const std::string& label);

@@ -17,8 +17,6 @@ namespace maid {
 
 namespace {
 
-std::string pathOf(const std::shared_ptr<AssetRow>& picture) { return picture ? picture->path : std::string(); }
-
 // A disc whose area grows with the tasks a month, 10 pixels wider than that.
 double radiusFor(int32_t tasksPerMonth)
 {
@@ -36,7 +34,7 @@ void EstateTaskGeneratorUI::setup()
         artwork->addChild(circle->artwork);
     }
     backCircle = std::make_shared<EstateCircleUI>();
-    backCircle->setIcon(pathOf(Main::getAsset(HOUSEHOLD_ASSET)));
+    backCircle->setIcon(AssetRow::pathOf(Main::getAsset(HOUSEHOLD_ASSET)));
     artwork->addChildAt(backCircle->artwork, 0);
 }
 
@@ -84,7 +82,7 @@ void EstateTaskGeneratorUI::update()
         if (tasksPerMonth > 0) {
             double size = radiusFor(tasksPerMonth);
             circle.animateSize(colour, size);
-            circle.setIcon(pathOf(kind->get_icon()));
+            circle.setIcon(AssetRow::pathOf(kind->get_icon()));
             orbit += size;
         } else {
             circle.animateSize(colour, 0);
@@ -94,7 +92,7 @@ void EstateTaskGeneratorUI::update()
         double angle = ((i + offset) % count) * (360.0 / count);
         circle.animatePolar(angle, orbit);
     }
-    backCircle->setIcon(pathOf(type->get_icon()));
+    backCircle->setIcon(AssetRow::pathOf(type->get_icon()));
     backCircle->animateSize(BACK_COLOUR, BACK_RADIUS);
 }
 
