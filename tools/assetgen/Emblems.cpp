@@ -9,20 +9,20 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kWidth = 80, kHeight = 88;
-constexpr double kCx = kWidth / 2.0;
+constexpr int kEmblemWidth = 80, kEmblemHeight = 88;
+constexpr double kCx = kEmblemWidth / 2.0;
 constexpr double kMidY = 40;
 const char* const kMonogramFont = "EB Garamond Bold";
 
 // The agency's shield: a field colour, a cream border and the emblem drawn on top.
 void shieldWith(cairo_t* cr, Colour field, const std::function<void(cairo_t*)>& emblem)
 {
-    shieldPath(cr, kCx, 3, kWidth - 8, kHeight - 7);
+    shieldPath(cr, kCx, 3, kEmblemWidth - 8, kEmblemHeight - 7);
     fillAndInk(cr, palette::cream);
-    shieldPath(cr, kCx, 9, kWidth - 20, kHeight - 20);
+    shieldPath(cr, kCx, 9, kEmblemWidth - 20, kEmblemHeight - 20);
     setColour(cr, field);
     cairo_fill_preserve(cr);
-    sheen(cr, 9, kHeight - 11, 0.35);
+    sheen(cr, 9, kEmblemHeight - 11, 0.35);
     ink(cr);
     emblem(cr);
 }
@@ -208,10 +208,10 @@ void addEmblems(Catalogue& catalogue)
         { "tank", Colour::hex(0xB8A77A), tank },
     };
     for (const auto& shield : shields) {
-        catalogue.push_back({ std::string("img/icon/shield_icon_") + shield.name + ".png", kWidth, kHeight,
+        catalogue.push_back({ std::string("img/icon/shield_icon_") + shield.name + ".png", kEmblemWidth, kEmblemHeight,
             [field = shield.field, emblem = shield.emblem](const Canvas& c) { shieldWith(c.cr(), field, emblem); } });
     }
-    catalogue.push_back({ "img/icon/shield_question.png", kWidth, kHeight, [](const Canvas& c) {
+    catalogue.push_back({ "img/icon/shield_question.png", kEmblemWidth, kEmblemHeight, [](const Canvas& c) {
                              shieldWith(c.cr(), palette::stone, [](cairo_t* cr) {
                                  centredText(cr, "?", kCx, kMidY, kMonogramFont, 40, palette::white);
                              });

@@ -10,7 +10,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kWidth = 960, kHeight = 540;
+constexpr double kMapWidth = 960, kMapHeight = 540;
 
 struct Pixel {
     double x { 0 };
@@ -69,7 +69,7 @@ Projection fitted(const std::vector<Site>& sites)
 // A view centred on a place at a fixed number of pixels per degree.
 Projection centred(LonLat centre, double perLon, double perLat)
 {
-    return { perLon, 0, kWidth / 2 - perLon * centre.lon, 0, -perLat, kHeight / 2 + perLat * centre.lat, false };
+    return { perLon, 0, kMapWidth / 2 - perLon * centre.lon, 0, -perLat, kMapHeight / 2 + perLat * centre.lat, false };
 }
 
 void tracePolygons(cairo_t* cr, const std::vector<Outline>& outlines, const Projection& project, double tension)
@@ -88,7 +88,7 @@ void tracePolygons(cairo_t* cr, const std::vector<Outline>& outlines, const Proj
 
 void paintSea(cairo_t* cr)
 {
-    cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+    cairo_rectangle(cr, 0, 0, kMapWidth, kMapHeight);
     cairo_pattern_t* gradient = cairo_pattern_create_radial(480, 270, 100, 480, 270, 620);
     cairo_pattern_add_color_stop_rgb(gradient, 0, palette::sea.r, palette::sea.g, palette::sea.b);
     cairo_pattern_add_color_stop_rgb(gradient, 1, palette::seaDeep.r, palette::seaDeep.g, palette::seaDeep.b);
@@ -165,7 +165,7 @@ void paintScenery(cairo_t* cr, const std::vector<Outline>& land, const Projectio
     tracePolygons(cr, land, project, 0.5);
     std::vector<Pixel> spots;
     for (int i = 0; i < 400; ++i) {
-        Pixel p { scatter(i, 5) * kWidth, scatter(i, 6) * kHeight };
+        Pixel p { scatter(i, 5) * kMapWidth, scatter(i, 6) * kMapHeight };
         bool clear = cairo_in_fill(cr, p.x, p.y) && cairo_in_fill(cr, p.x - size * 1.5, p.y)
             && cairo_in_fill(cr, p.x + size * 1.5, p.y) && cairo_in_fill(cr, p.x, p.y + size);
         for (const auto& k : keepClear)
@@ -209,11 +209,11 @@ void compass(cairo_t* cr, double x, double y)
 
 void frame(cairo_t* cr)
 {
-    cairo_rectangle(cr, 3, 3, kWidth - 6, kHeight - 6);
+    cairo_rectangle(cr, 3, 3, kMapWidth - 6, kMapHeight - 6);
     setColour(cr, palette::parchmentDark);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 7, 7, kWidth - 14, kHeight - 14);
+    cairo_rectangle(cr, 7, 7, kMapWidth - 14, kMapHeight - 14);
     ink(cr);
 }
 
@@ -350,7 +350,7 @@ std::vector<MapSpec> allMaps()
 void addMaps(Catalogue& catalogue)
 {
     for (auto& map : allMaps()) {
-        catalogue.push_back({ map.path, static_cast<int>(kWidth), static_cast<int>(kHeight),
+        catalogue.push_back({ map.path, static_cast<int>(kMapWidth), static_cast<int>(kMapHeight),
             [map](const Canvas& canvas) { paintMap(canvas, map); } });
     }
 }

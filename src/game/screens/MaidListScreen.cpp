@@ -29,13 +29,12 @@ namespace maid {
 namespace {
 
 constexpr int32_t PANEL_FILL = 0xE0E0E0;
-constexpr int32_t PANEL_LINE = 0x3A81BA;
 constexpr int PANEL_CORNER = 20;
 constexpr double PANEL_FILL_ALPHA = 0.5;
 
 std::shared_ptr<PanelUI> panel(int width, int height, double x, double y)
 {
-    return flatPanel(width, height, PANEL_CORNER, PANEL_FILL, PANEL_FILL_ALPHA, PANEL_LINE, x, y);
+    return flatPanel(width, height, PANEL_CORNER, PANEL_FILL, PANEL_FILL_ALPHA, palette::PANEL_LINE, x, y);
 }
 
 // Only ASCII letters are lower-cased, byte by byte.

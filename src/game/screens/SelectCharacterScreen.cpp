@@ -15,6 +15,7 @@
 #include "game/ui/CharacterUI.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/KeyValueTextUI.h"
+#include "game/ui/Palette.h"
 #include "game/ui/PanelUI.h"
 #include "game/ui/TextUI.h"
 #include "platform/tween/Tweener.h"
@@ -26,9 +27,7 @@ namespace maid {
 namespace {
 
 constexpr int32_t NONE_CHARACTER_ID = 1;
-constexpr int32_t WHITE = 0xFFFFFF;
 constexpr int32_t PANEL_BLUE = 0x3D85C6;
-constexpr int32_t PANEL_LINE = 0x3A81BA;
 constexpr int32_t PANEL_PALE = 0xA4C2F4;
 constexpr double FIRST_SLIDE_DELAY = 0.1;
 constexpr double SLIDE_DELAY_STEP = 0.2;
@@ -45,14 +44,14 @@ std::shared_ptr<TextUI> detailText(
     const std::string& placeholder, double size, const std::string& alignment, double height)
 {
     auto text = std::make_shared<TextUI>();
-    text->setup(placeholder, WHITE).fontSize(size).align(alignment).size(540, height);
+    text->setup(placeholder, palette::WHITE).fontSize(size).align(alignment).size(540, height);
     return text;
 }
 
 std::shared_ptr<KeyValueTextUI> infoLine()
 {
     auto line = KeyValueTextUI::make();
-    line->font(22, WHITE).setup(5, 5, 200, 200, 35).background(WHITE, 0.3);
+    line->font(22, palette::WHITE).setup(5, 5, 200, 200, 35).background(palette::WHITE, 0.3);
     return line;
 }
 
@@ -174,9 +173,9 @@ void SelectCharacterScreen::setup()
     auto self = std::static_pointer_cast<SelectCharacterScreen>(shared_from_this());
     backButton = makeBackButton(Listener::weakMethod(self, &SelectCharacterScreen::onBackButton));
 
-    backPanel = panel(720, 260, 50, PANEL_BLUE, PANEL_LINE, 1);
+    backPanel = panel(720, 260, 50, PANEL_BLUE, palette::PANEL_LINE, 1);
     center(*backPanel->artwork, 0, -50);
-    mainPanel = panel(680, 220, 30, PANEL_PALE, PANEL_LINE, 0);
+    mainPanel = panel(680, 220, 30, PANEL_PALE, palette::PANEL_LINE, 0);
     center(*mainPanel->artwork, 0, -50);
 
     titleText = detailText("Character Title", 36, "left", 55);

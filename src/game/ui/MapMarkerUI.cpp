@@ -14,10 +14,10 @@ namespace maid {
 
 namespace {
 
-// A missing reference reads as the empty "None" picture.
-std::string pathOf(const std::shared_ptr<AssetRow>& picture) { return picture ? picture->path : std::string(); }
-
-std::string iconPathOf(const std::shared_ptr<EstateTypeRow>& type) { return type ? pathOf(type->get_icon()) : ""; }
+std::string iconPathOf(const std::shared_ptr<EstateTypeRow>& type)
+{
+    return type ? AssetRow::pathOf(type->get_icon()) : "";
+}
 
 std::shared_ptr<Estate> ownedEstateAt(const MapLocationRow& location)
 {
@@ -40,14 +40,14 @@ void MapMarkerUI::setupMarker(std::shared_ptr<MapLocationRow> shown, Action mark
     if (owned)
         icon = iconPathOf(owned->getType());
     else if (location->linkId != 0)
-        icon = pathOf(Main::getAsset(LINK_ICON_ASSET));
+        icon = AssetRow::pathOf(Main::getAsset(LINK_ICON_ASSET));
     else
         icon = iconPathOf(location->get_estate());
     setup(icon, std::move(markerAction), FACE_PREFIX);
 
     if (isEstateSite) {
         auto badge = Main::getAsset(owned ? OWNED_BADGE_ASSET : FOR_SALE_BADGE_ASSET);
-        statusBitmap->setBitmapData(pf::assets::Assets::getBitmapData(pathOf(badge)));
+        statusBitmap->setBitmapData(pf::assets::Assets::getBitmapData(AssetRow::pathOf(badge)));
         statusBitmap->setVisible(true);
         center(*statusBitmap, BADGE_X, BADGE_Y);
         artwork->addChild(statusBitmap);

@@ -8,13 +8,6 @@
 
 namespace maid {
 
-namespace {
-
-// A missing reference reads as the empty "None" picture.
-std::string pathOf(const std::shared_ptr<AssetRow>& picture) { return picture ? picture->path : std::string(); }
-
-} // namespace
-
 ShieldUI::ShieldUI()
 {
     listen("click", [this] { onMouseClick(); });
@@ -65,10 +58,10 @@ void ShieldUI::setup(std::shared_ptr<AgencyRow> shown)
 {
     agency = std::move(shown);
     if (agency) {
-        iconPath = pathOf(agency->get_icon());
+        iconPath = AssetRow::pathOf(agency->get_icon());
         enabled = true;
     } else {
-        iconPath = pathOf(Main::getAsset(QUESTION_MARK_ASSET));
+        iconPath = AssetRow::pathOf(Main::getAsset(QUESTION_MARK_ASSET));
     }
     iconBitmap->setBitmapData(pf::assets::Assets::getBitmapData(iconPath));
     center(*iconBitmap, 0, -EMBLEM_RISE);
