@@ -337,7 +337,7 @@ TEST_F(StartUpTest, TheExitRequestEndsTheProcessWithStatus200)
 
 TEST(StartUpFailure, AnErrorEscapingStartUpIsPrintedOnStandardErrorAndTheProgramFails)
 {
-    TemporaryDataHome home;
+    test::TemporaryDataHome home;
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     int status = ApplicationMain::main(QUENMOOR_ASSET_DIR,
@@ -353,7 +353,7 @@ TEST(StartUpFailure, AnErrorEscapingStartUpIsPrintedOnStandardErrorAndTheProgram
 // Two copies on one saves folder would each write their own slots over the other's.
 TEST(StartUpFailure, ASecondCopyOnTheSameSavesRefusesBeforeItsWindowOpens)
 {
-    TemporaryDataHome home;
+    test::TemporaryDataHome home;
     auto firstCopy = pf::store::SharedObject::claimFolder();
     ASSERT_TRUE(firstCopy);
     bool windowOpened = false;
@@ -377,7 +377,7 @@ TEST(StartUpFailure, ASecondCopyOnTheSameSavesRefusesBeforeItsWindowOpens)
 // Where no lock can be made no save can be written either: the game says why and plays on.
 TEST(StartUpFailure, ASavesFolderThatCannotBeMadeIsReportedAndTheGameStillStarts)
 {
-    TemporaryDataHome home;
+    test::TemporaryDataHome home;
     std::filesystem::path blocked = home.root() / ApplicationMain::COMPANY;
     std::ofstream(blocked) << "a file where the folder should be";
     bool windowOpened = false;

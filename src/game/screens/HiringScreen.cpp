@@ -25,7 +25,7 @@ namespace maid {
 
 namespace {
 
-constexpr int32_t STANDING_POSE = 0;
+constexpr int32_t RECRUIT_POSE = 0;
 
 // Paging steps the position as a 32-bit Int does, wrapping rather than overflowing.
 int32_t stepped(int32_t position, int32_t step)
@@ -70,7 +70,7 @@ void HiringScreen::buildPage()
                     .titleColour = 0xA64D79,
                     .position = "Resumé\n#1 of ##",
                     .positionWord = "Resumé",
-                    .pose = STANDING_POSE },
+                    .pose = RECRUIT_POSE },
         Listener::weakMethod(screen, &HiringScreen::onRequestPreviousMaid),
         Listener::weakMethod(screen, &HiringScreen::onRequestNextMaid));
     for (const auto& part : { backButton->artwork, hireButton->artwork, page->artwork })

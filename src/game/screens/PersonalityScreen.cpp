@@ -26,7 +26,7 @@ namespace maid {
 
 namespace {
 
-constexpr int32_t STANDING_POSE = 2;
+constexpr int32_t RESIDENT_POSE = 2;
 
 } // namespace
 
@@ -77,7 +77,7 @@ void PersonalityScreen::buildPage()
                     .titleColour = palette::WHITE,
                     .position = "Employed\n## y, ## w",
                     .positionWord = "Employed",
-                    .pose = STANDING_POSE },
+                    .pose = RESIDENT_POSE },
         Listener::weakMethod(screen, &PersonalityScreen::onRequestPreviousMaid),
         Listener::weakMethod(screen, &PersonalityScreen::onRequestNextMaid));
     for (const std::shared_ptr<BaseUI>& control :
