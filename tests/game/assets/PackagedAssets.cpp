@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace maid::testing {
+namespace maid::test {
 
 const pf::assets::AssetLibrary& packagedAssets()
 {
@@ -43,4 +43,4 @@ std::pair<int, int> pictureSize(const std::string& id)
     return { word(16), word(20) };
 }
 
-} // namespace maid::testing
+} // namespace maid::test

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace maid::testing {
+namespace maid::test {
 
 // The asset folder the build generates, read through the game's own asset library.
 const pf::assets::AssetLibrary& packagedAssets();
@@ -18,4 +18,4 @@ bool isPackagedPicture(const std::string& id);
 // A packaged picture's width and height, read from its PNG header alone (decoding every sheet is slow).
 std::pair<int, int> pictureSize(const std::string& id);
 
-} // namespace maid::testing
+} // namespace maid::test

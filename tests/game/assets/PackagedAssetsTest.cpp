@@ -10,8 +10,8 @@
 
 namespace {
 
-using maid::testing::packagedAssets;
-using maid::testing::packagedEntries;
+using maid::test::packagedAssets;
+using maid::test::packagedEntries;
 using pf::assets::AssetType;
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
@@ -46,8 +46,8 @@ TEST(PackagedAssets, LayerSheetsHoldBothFrameGridsForEveryAccessory)
             sheets.push_back(entry.id);
     }
     for (const auto& sheet : sheets) {
-        ASSERT_TRUE(maid::testing::isPackagedPicture(sheet)) << sheet;
-        auto [width, height] = maid::testing::pictureSize(sheet);
+        ASSERT_TRUE(maid::test::isPackagedPicture(sheet)) << sheet;
+        auto [width, height] = maid::test::pictureSize(sheet);
         // Walk grid 4 by 4 cells of 64 by 96 at (0, 0); pose grid 2 by 2 cells of 127 by 192 at x 256.
         EXPECT_GE(width, 256 + 2 * 127) << sheet;
         EXPECT_GE(height, 4 * 96) << sheet;
@@ -55,7 +55,7 @@ TEST(PackagedAssets, LayerSheetsHoldBothFrameGridsForEveryAccessory)
     // One sheet decoded by the game's own loader, to be sure the files are pictures it reads.
     auto skin = packagedAssets().loadBitmapData("img/skin/skin_pale.png");
     ASSERT_TRUE(skin);
-    EXPECT_EQ(skin->width(), maid::testing::pictureSize("img/skin/skin_pale.png").first);
+    EXPECT_EQ(skin->width(), maid::test::pictureSize("img/skin/skin_pale.png").first);
 }
 
 TEST(PackagedAssets, MapsFillTheMapScreen)
@@ -66,7 +66,7 @@ TEST(PackagedAssets, MapsFillTheMapScreen)
             || entry.id == "img/maps/for_sale.png";
         if (!startsWith(entry.id, "img/maps/") || badge)
             continue;
-        EXPECT_EQ(maid::testing::pictureSize(entry.id), std::make_pair(960, 540)) << entry.id;
+        EXPECT_EQ(maid::test::pictureSize(entry.id), std::make_pair(960, 540)) << entry.id;
         ++maps;
     }
     EXPECT_EQ(maps, 15) << "the world, Europe, Great Britain and its twelve regions";

@@ -39,7 +39,7 @@ std::vector<std::string> layerPaths(const std::string& pathTemplate, const TypeT
 void expectPackaged(const std::vector<std::string>& paths)
 {
     for (const auto& path : paths)
-        EXPECT_TRUE(maid::testing::isPackagedPicture(path)) << path << " is not packaged";
+        EXPECT_TRUE(maid::test::isPackagedPicture(path)) << path << " is not packaged";
 }
 
 TEST(TablePictures, EveryAssetRowNamesAPackagedPicture)

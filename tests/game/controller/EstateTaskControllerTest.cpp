@@ -5,15 +5,14 @@
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/model/GameDate.h"
 #include "game/support/RulesFixture.h"
+#include "game/support/ContentIds.h"
 
 namespace maid::test {
 namespace {
 
-constexpr int32_t HOY = 21; // House Hold: 1 gardening, 7 cooking, 7 service, 1 finance a month
 constexpr int32_t HARRIS = 24; // House Hold
 constexpr int32_t MANSION = 1;
 constexpr int32_t OFFICE = 3; // no gardening, cooking only from its residents
-constexpr int32_t GARDENING = 1, SERVICE = 2, COOKING = 3, FINANCE = 4;
 
 // The clock and the estate task controller set up in start-up order; ticks are requested
 // directly (the timer loop has tests of its own).
@@ -229,9 +228,9 @@ TEST_F(EstateTaskControllerTest, ABadEstateDoesNotStopTheOthers)
     game->estates = { noType, noSite };
     auto sound = buyEstate(HOY);
     auto worker = hireMaid("Ann", HOY, { skill("Service", 1, SERVICE) });
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     tick(20);
-    std::string traced = testing::internal::GetCapturedStdout();
+    std::string traced = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(sound->getTasks()->cookingTasks->getUnclaimedTaskCount(), 1);
     EXPECT_TRUE(worker->hasTask());
     EXPECT_NE(traced.find("Ruin"), std::string::npos);

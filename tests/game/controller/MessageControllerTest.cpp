@@ -154,8 +154,8 @@ TEST_F(MessageControllerTest, ARequestWhileTheLastWaitingTextIsShownStartsWhenTh
 
 TEST_F(MessageControllerTest, ANoticeStaysOnTopAndRunsWhileScreensChange)
 {
-    auto first = screens->addScreen(testing::TestScreen::make("first"));
-    auto second = screens->addScreen(testing::TestScreen::make("second"));
+    auto first = screens->addScreen(test::TestScreen::make("first"));
+    auto second = screens->addScreen(test::TestScreen::make("second"));
     screens->showScreen(first);
     EventBus::requestMessageShow.dispatch("Welcome back master!");
     app.stepSeconds(1);
@@ -171,7 +171,7 @@ TEST_F(MessageControllerTest, TheEndAndUpKeysShowTheirMessagesAndAnEighthQuickPr
 {
     auto keys = std::make_shared<KeyController>();
     keys->setup(app.stage());
-    screens->showScreen(screens->addScreen(testing::TestScreen::make("title")));
+    screens->showScreen(screens->addScreen(test::TestScreen::make("title")));
 
     app.pressKey(pf::display::Keyboard::UP);
     EXPECT_EQ(messages->get_messageDisplay()->messageText->text(), "Up, up, and away!");

@@ -108,9 +108,9 @@ TEST_F(RuleControllersTest, AHireWhoseAutoSaveFailsStillCompletesAndReportsTheFa
 {
     blockTheStores();
     auto maid = recruit("Ann Reed");
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     EventBus::requestHireMaid.dispatch(maid);
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(log.count("maidHired"), 1u);
     EXPECT_EQ(log.count("hiringChanged"), 1u);
     EXPECT_EQ(log.count("requestEstateScreen"), 1u);

@@ -184,9 +184,9 @@ TEST_F(StorageControllersTest, AStoredFileWrittenByHandLoadsBackAndItsOtherKeysS
 TEST_F(StorageControllersTest, AnUndecodableSavesFileIsKeptReportedAndLoadingCompletes)
 {
     writeFile(savesFile(), "oy5:savesoy5:slotsaoy8:saveName");
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     loadController->loadGames();
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(slots().empty());
     EXPECT_EQ(log.entries, std::vector<std::string> { "loadGameDataComplete" });
     std::filesystem::path backup = savesFile().string() + ".bad";
@@ -210,9 +210,9 @@ TEST_F(StorageControllersTest, ASlotThatCannotBeReadIsReportedWhileTheOthersLoad
 
     Main::saves = std::make_shared<Saves>();
     loadController->saves = Main::saves;
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     loadController->loadGames();
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(log.entries.back(), "loadGameDataComplete");
     ASSERT_EQ(slots().size(), 4u);
     EXPECT_EQ(slots()[1], nullptr);
@@ -234,9 +234,9 @@ TEST_F(StorageControllersTest, AnUnreadableSlotSurvivesASaveIntoAnotherSlotByteF
           "gameDatey9:1%3A2%3A3y10:hiredMaidsaoy18:assignedLocationIdi71y4:namey10:Ann%20Reedy6:skillsai2hghy6:"
           "playeroy9:characteri2y10:playerNamey4:Quengy8:saveNamey3:oldg";
     writeFile(savesFile(), "oy5:savesoy5:slotsan" + unreadableSlot + "nhgg");
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     loadController->loadGames();
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("Could not read slot 1: Unexpected string format for Game Date: (1:2:3).", 0), 0u)
         << messages[0];
@@ -262,11 +262,11 @@ TEST_F(StorageControllersTest, AFailedWriteIsReportedAndNotAnnouncedAsSaved)
 {
     startGame();
     blockTheStores();
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     EventBus::requestSaveInSlot.dispatch(1);
     EventBus::requestAutoSave.dispatch(nullptr);
     EventBus::requestSettingsSave.dispatch(nullptr);
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(log.entries.empty()) << log.entries.front();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].rfind("The game was not saved: ", 0), 0u) << messages[0];

@@ -109,9 +109,9 @@ TEST_F(TimeControllerTest, AThrowingListenerDoesNotStopTheClock)
     auto game = newGameStarted();
     EventBus::timeAdvanced.add(Listener([](const Dynamic&) { throw std::runtime_error("listener failed"); }));
     EventBus::requestNormalTime.dispatch();
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     frames.step(9);
-    std::string reported = testing::internal::GetCapturedStderr();
+    std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(reported.find("listener failed"), std::string::npos);
     EXPECT_EQ(game->gameDate->serialize(), "1:1:1:1:4");
 }

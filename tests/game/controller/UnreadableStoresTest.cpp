@@ -35,9 +35,9 @@ protected:
     std::vector<std::string> messagesOf(const std::function<void()>& act)
     {
         messages.clear();
-        testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStdout();
         act();
-        testing::internal::GetCapturedStdout();
+        ::testing::internal::GetCapturedStdout();
         return messages;
     }
 };

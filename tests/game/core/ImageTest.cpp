@@ -13,10 +13,10 @@ using pf::assets::Assets;
 // Some packaged picture at least 20 pixels wide and high.
 std::string somePicture()
 {
-    for (const auto& entry : testing::packagedEntries()) {
-        if (!testing::isPackagedPicture(entry.id))
+    for (const auto& entry : test::packagedEntries()) {
+        if (!test::isPackagedPicture(entry.id))
             continue;
-        auto [width, height] = testing::pictureSize(entry.id);
+        auto [width, height] = test::pictureSize(entry.id);
         if (width >= 20 && height >= 20)
             return entry.id;
     }
@@ -25,7 +25,7 @@ std::string somePicture()
 
 TEST(Image, ARegionPastThePicturesEdgeStaysOpaqueWhite)
 {
-    Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(testing::packagedAssets().folder()));
+    Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(test::packagedAssets().folder()));
     std::string id = somePicture();
     ASSERT_FALSE(id.empty());
     auto source = Assets::getBitmapData(id);

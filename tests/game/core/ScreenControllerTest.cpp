@@ -19,7 +19,7 @@ namespace maid {
 namespace {
 
 using pf::display::KeyboardEvent;
-using testing::TestScreen;
+using test::TestScreen;
 
 class ScreenControllerTest : public ::testing::Test {
 protected:
@@ -286,7 +286,7 @@ TEST_F(ScreenControllerTest, KeysGoToTheShownScreenWhichPassesThemOnUnlessItIgno
     EventBus::keyUp.dispatch(key);
     EXPECT_EQ(passedOn, (std::vector<pf::rt::Object*> { key.get() }));
 
-    controller->showScreen(std::make_shared<testing::KeylessTestScreen>("settings"));
+    controller->showScreen(std::make_shared<test::KeylessTestScreen>("settings"));
     EventBus::keyUp.dispatch(key);
     EXPECT_EQ(passedOn.size(), 1u);
 }

@@ -3,13 +3,12 @@
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/dbvos/MapLocationRow.h"
 #include "game/support/RulesFixture.h"
+#include "game/support/ContentIds.h"
 
 namespace maid::test {
 namespace {
 
-constexpr int32_t HOY = 21; // a House Hold on a map of value modifier 0.8
 constexpr int32_t HARRIS = 24; // a House Hold
-constexpr int32_t DAWYCK = 49; // a Garden Estate
 constexpr int32_t GARDEN_ESTATE = 2;
 
 class EstateTest : public RulesFixture {

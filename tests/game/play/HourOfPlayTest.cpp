@@ -18,6 +18,7 @@
 #include "game/provider/OutfitProvider.h"
 #include "game/screens/EstateScreen.h"
 #include "game/support/GameFixture.h"
+#include "game/support/ContentIds.h"
 #include "platform/runtime/EventDelivery.h"
 
 #include <algorithm>
@@ -31,7 +32,6 @@ constexpr int FRAME_RATE = 24;
 constexpr long FRAMES_A_MINUTE = 60 * FRAME_RATE;
 constexpr long DEFAULT_FRAMES = 60 * FRAMES_A_MINUTE;
 constexpr int MAIDS = 10;
-constexpr int32_t DAWYCK = 49; // a garden estate of twelve rooms
 constexpr int AWAY_FRAMES = 2 * FRAME_RATE;
 
 // Room for what is on its way at the moment of counting: task particles in flight, a notice

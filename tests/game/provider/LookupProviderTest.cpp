@@ -1,9 +1,9 @@
 #include "game/support/RulesFixture.h"
+#include "game/support/ContentIds.h"
 
 namespace maid::test {
 namespace {
 
-constexpr int32_t HOY = 21;
 constexpr int32_t HARRIS = 24;
 constexpr int32_t EDINBANE = 25;
 

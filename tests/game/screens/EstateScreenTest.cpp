@@ -33,19 +33,16 @@
 #include "game/ui/MaidUI.h"
 #include "game/ui/TaskParticleConnectorUI.h"
 #include "game/ui/TextUI.h"
+#include "game/support/ContentIds.h"
 
 #include <cmath>
 
 namespace maid::test {
 namespace {
 
-constexpr int32_t BRIDES_BAY = 71; // a household of four rooms, the first character's start
-constexpr int32_t CARDIFF = 72;
-constexpr int32_t DAWYCK = 49; // a garden estate of twelve rooms
 constexpr double RELEASE_SECONDS = 2.0;
 constexpr double GAME_DAY_SECONDS = 2.0; // twenty ticks of a tenth of a second
 
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
 class EstateScreenTest : public GameFixture {
 protected:

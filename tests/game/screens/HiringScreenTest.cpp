@@ -29,6 +29,7 @@
 #include "game/ui/SkillIconsUI.h"
 #include "game/ui/SliderUI.h"
 #include "game/ui/TextUI.h"
+#include "game/support/ContentIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,10 +37,7 @@
 namespace maid::test {
 namespace {
 
-constexpr int32_t BRIDES_BAY = 71; // a household of four rooms
-constexpr int KEY_ESCAPE = 27;
 
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
 class HiringScreenTest : public GameFixture {
 protected:

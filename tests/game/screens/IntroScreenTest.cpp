@@ -17,12 +17,12 @@
 #include "game/ui/ButtonUI.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MaidUI.h"
+#include "game/support/ContentIds.h"
 #include "platform/runtime/ValueText.h"
 
 namespace maid::test {
 namespace {
 
-constexpr int KEY_ESCAPE = 27;
 const std::vector<double> NAME_DRAWS { 0.25, 0.123456789012345, 0.5, 0.75 };
 
 // Starts the game and stops the clock there, before the saved games are read; the figures'

@@ -20,6 +20,7 @@
 #include "game/ui/MapInfoPanelUI.h"
 #include "game/ui/MapMarkerUI.h"
 #include "game/ui/TextUI.h"
+#include "game/support/ContentIds.h"
 
 #include <cmath>
 
@@ -28,8 +29,6 @@ namespace {
 
 constexpr int32_t WORLD = 1;
 constexpr int32_t SOUTH_WALES = 11;
-constexpr int32_t BRIDES_BAY = 71; // the household every test's game starts with, on South Wales
-constexpr int32_t CARDIFF = 72; // an office for sale, also on South Wales
 constexpr int32_t OWNED_BADGE_ASSET = 58;
 
 class MapScreenTest : public GameFixture {

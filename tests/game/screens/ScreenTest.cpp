@@ -11,7 +11,7 @@
 namespace maid {
 namespace {
 
-using testing::TestScreen;
+using test::TestScreen;
 
 class ScreenTest : public ::testing::Test {
 protected:

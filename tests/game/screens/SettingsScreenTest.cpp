@@ -9,6 +9,7 @@
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DebugUI.h"
 #include "game/ui/SettingToggleUI.h"
+#include "game/support/ContentIds.h"
 
 #include <functional>
 #include <stdexcept>
@@ -18,8 +19,6 @@
 namespace maid::test {
 namespace {
 
-constexpr int KEY_ESCAPE = 27;
-constexpr int KEY_V = 86;
 
 // A window twice the screens' size, so that fitting them to it shows.
 class SettingsScreenTest : public GameFixture {

@@ -20,16 +20,14 @@
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/ShieldUI.h"
 #include "game/ui/TextUI.h"
+#include "game/support/ContentIds.h"
 
 #include <cmath>
 
 namespace maid::test {
 namespace {
 
-constexpr int32_t BRIDES_BAY = 71;
-constexpr int KEY_ESCAPE = 27;
 
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
 class ShieldSelectScreenTest : public GameFixture {
 protected:

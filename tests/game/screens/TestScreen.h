@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace maid::testing {
+namespace maid::test {
 
 // A screen that records what the screen controller does to it.
 class TestScreen : public Screen {
@@ -53,4 +53,4 @@ public:
     void handleKeyAction(const std::shared_ptr<pf::display::KeyboardEvent>&) override { }
 };
 
-} // namespace maid::testing
+} // namespace maid::test

@@ -9,12 +9,11 @@
 #include "game/support/GameFixture.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MaidUI.h"
+#include "game/support/ContentIds.h"
 
 namespace maid::test {
 namespace {
 
-constexpr int KEY_ESCAPE = 27;
-constexpr int KEY_V = 86;
 
 class VariationsScreenTest : public GameFixture {
 protected:

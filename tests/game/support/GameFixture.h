@@ -37,7 +37,7 @@ protected:
     {
         EventBus::removeAllListeners();
         pf::assets::Assets::setLibrary(
-            std::make_shared<pf::assets::AssetLibrary>(maid::testing::packagedAssets().folder()));
+            std::make_shared<pf::assets::AssetLibrary>(maid::test::packagedAssets().folder()));
         ApplicationMain::onLoaded(app.stage());
         main = std::static_pointer_cast<Main>(app.stage()->getChildAt(0));
     }

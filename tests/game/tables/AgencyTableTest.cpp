@@ -2,7 +2,7 @@
 
 #include <set>
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using AgencyTable = ContentTableTest;
@@ -115,4 +115,4 @@ TEST_F(AgencyTable, EveryReferenceFindsItsRow)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

@@ -1,6 +1,6 @@
 #include "game/tables/TableTestSupport.h"
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using AppearanceTextTables = ContentTableTest;
@@ -52,4 +52,4 @@ TEST_F(AppearanceTextTables, StringConstantsAreThePictureTemplates)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

@@ -2,7 +2,7 @@
 
 #include <set>
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using AssetTable = ContentTableTest;
@@ -63,4 +63,4 @@ TEST_F(AssetTable, PathsAreDistinctPicturePathsAndNamesAreDistinct)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

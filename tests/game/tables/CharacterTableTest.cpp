@@ -1,6 +1,6 @@
 #include "game/tables/TableTestSupport.h"
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using CharacterTable = ContentTableTest;
@@ -97,4 +97,4 @@ TEST_F(CharacterTable, PortraitsAndStartingSitesResolve)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

@@ -1,6 +1,6 @@
 #include "game/tables/TableTestSupport.h"
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using ConstantAndBooleanTables = ContentTableTest;
@@ -41,4 +41,4 @@ TEST_F(ConstantAndBooleanTables, BooleanRowsAreNamedByTheirTruthValue)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

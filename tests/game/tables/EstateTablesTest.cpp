@@ -1,7 +1,7 @@
 #include "game/tables/TableTestSupport.h"
 #include "platform/runtime/ValueText.h"
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using EstateTables = ContentTableTest;
@@ -180,4 +180,4 @@ TEST_F(EstateTables, EveryReferenceFindsItsRow)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

@@ -1,6 +1,6 @@
 #include "game/tables/TableTestSupport.h"
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using HairAndGenderTables = ContentTableTest;
@@ -54,4 +54,4 @@ TEST_F(HairAndGenderTables, NamesResolveTheirGender)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

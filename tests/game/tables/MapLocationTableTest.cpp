@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using MapLocationTable = ContentTableTest;
@@ -128,4 +128,4 @@ TEST_F(MapLocationTable, ReferencesResolveToTheTablesOwnRows)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

@@ -1,6 +1,6 @@
 #include "game/tables/TableTestSupport.h"
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using MapTable = ContentTableTest;
@@ -52,4 +52,4 @@ TEST_F(MapTable, EachMapResolvesItsOwnPicture)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using NameTables = ContentTableTest;
@@ -109,4 +109,4 @@ TEST_F(NameTables, LevelsByRegion)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

@@ -1,6 +1,6 @@
 #include "game/tables/TableTestSupport.h"
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using PersonalityTables = ContentTableTest;
@@ -62,4 +62,4 @@ TEST_F(PersonalityTables, EachGroupHoldsFourConsecutiveTraits)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

@@ -1,6 +1,6 @@
 #include "game/tables/TableTestSupport.h"
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using SkillTable = ContentTableTest;
@@ -55,4 +55,4 @@ TEST_F(SkillTable, UpgradeChainsEndInNone)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

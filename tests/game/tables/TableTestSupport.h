@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace maid::testing {
+namespace maid::test {
 
 // The ids of a table's rows, in row-list order.
 template <class Table> std::vector<int32_t> idsOf(const Table& table)
@@ -109,4 +109,4 @@ protected:
     std::shared_ptr<DBVOsModel> model = DBVOsModel::create();
 };
 
-} // namespace maid::testing
+} // namespace maid::test

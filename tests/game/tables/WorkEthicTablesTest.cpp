@@ -1,6 +1,6 @@
 #include "game/tables/TableTestSupport.h"
 
-namespace maid::testing {
+namespace maid::test {
 namespace {
 
 using WorkEthicTables = ContentTableTest;
@@ -75,4 +75,4 @@ TEST_F(WorkEthicTables, EachLineIsAVirtueItsTemperedFormAndItsVice)
 }
 
 } // namespace
-} // namespace maid::testing
+} // namespace maid::test

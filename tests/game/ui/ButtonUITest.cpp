@@ -14,7 +14,7 @@ namespace maid {
 namespace {
 
 using pf::assets::Assets;
-using testing::ComponentFixture;
+using test::ComponentFixture;
 
 // Builds a button of one kind on the stage, set up with an action, and tells its face.
 struct ButtonKind {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace maid::testing {
+namespace maid::test {
 
 // A headless stage on a manual clock, with the packaged pictures and fonts, for components.
 class ComponentFixture : public ::testing::Test {
@@ -28,4 +28,4 @@ protected:
     pf::app::HeadlessApp app;
 };
 
-} // namespace maid::testing
+} // namespace maid::test

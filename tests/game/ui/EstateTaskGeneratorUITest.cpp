@@ -15,19 +15,18 @@
 #include "game/model/Saves.h"
 #include "game/provider/MaidProvider.h"
 #include "game/ui/ComponentFixture.h"
+#include "game/support/ContentIds.h"
 #include "platform/assets/Assets.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace maid {
+namespace maid::test {
 namespace {
 
-constexpr int32_t HOY = 21; // House Hold: 7 service, 7 cooking, 1 gardening, 1 finance, no security a month
 constexpr int32_t HARRIS = 24; // House Hold
-constexpr int32_t CARDIFF = 72; // Office
 
-class EstateTaskGeneratorUITest : public testing::ComponentFixture {
+class EstateTaskGeneratorUITest : public test::ComponentFixture {
 protected:
     EstateTaskGeneratorUITest()
     {
@@ -258,4 +257,4 @@ TEST_F(EstateTaskGeneratorUITest, UpdatesNeedAnEstateAndACircleForEveryRecord)
 }
 
 } // namespace
-} // namespace maid
+} // namespace maid::test

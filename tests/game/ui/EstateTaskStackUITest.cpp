@@ -10,18 +10,18 @@
 #include "game/dbvos/EstateTaskRow.h"
 #include "game/model/EstateTasks.h"
 #include "game/ui/ComponentFixture.h"
+#include "game/support/ContentIds.h"
 #include "platform/assets/Assets.h"
 
 #include <cmath>
 #include <functional>
 
-namespace maid {
+namespace maid::test {
 namespace {
 
-constexpr int32_t GARDENING = 1, SERVICE = 2, COOKING = 3, FINANCE = 4, SECURITY = 5;
 constexpr int UP_LOW = 54, UP_MEDIUM = 55, UP_HIGH = 56, DOWN_LOW = 51, DOWN_MEDIUM = 52, DOWN_HIGH = 53, BALANCED = 57;
 
-class EstateTaskStackUITest : public testing::ComponentFixture {
+class EstateTaskStackUITest : public test::ComponentFixture {
 protected:
     EstateTaskStackUITest()
     {
@@ -325,4 +325,4 @@ TEST_F(EstateTasksUITest, NothingHappensWithoutAModelAndAModelIsNeeded)
 }
 
 } // namespace
-} // namespace maid
+} // namespace maid::test

@@ -50,7 +50,7 @@ TEST_F(HeartUITest, SetupShowsTheHeartSmoothedAtTwoThirdsSizeCentredOnTheOrigin)
     EXPECT_TRUE(bitmap.smoothing());
     EXPECT_DOUBLE_EQ(bitmap.scaleX(), 0.65);
     EXPECT_DOUBLE_EQ(bitmap.scaleY(), 0.65);
-    auto [width, height] = maid::testing::pictureSize("img/icon/heart_icon_large.png");
+    auto [width, height] = maid::test::pictureSize("img/icon/heart_icon_large.png");
     EXPECT_EQ(bitmap.x(), -std::floor(width * 0.65 * 0.5 + 0.5));
     EXPECT_EQ(bitmap.y(), -std::floor(height * 0.65 * 0.5 + 0.5));
 }

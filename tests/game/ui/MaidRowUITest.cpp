@@ -6,6 +6,7 @@
 #include "game/dbvos/SkillRow.h"
 #include "game/model/Estate.h"
 #include "game/model/Maid.h"
+#include "game/support/ContentIds.h"
 
 #include "TableComponentFixture.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 using pf::display::TextFormatAlign;
 
-constexpr int32_t HOY = 21;
-constexpr int32_t CARDIFF = 72;
 constexpr double X = 100;
 constexpr double Y = 200;
 

@@ -16,21 +16,20 @@
 #include "game/model/Maid.h"
 #include "game/provider/OutfitProvider.h"
 #include "game/ui/BubbleCircleUI.h"
+#include "game/support/ContentIds.h"
 #include "platform/assets/Assets.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace maid {
+namespace maid::test {
 namespace {
 
 using Frames = std::vector<int32_t>;
 
-constexpr int32_t COOKING = 3;
-constexpr int32_t GARDENING = 1;
 
-class MaidUITest : public testing::ComponentFixture {
+class MaidUITest : public test::ComponentFixture {
 protected:
     void SetUp() override
     {
@@ -336,4 +335,4 @@ TEST_F(MaidUITest, AFigureDroppedWhileFollowingItsMaidIsFreedAndTheOthersHearAsB
 }
 
 } // namespace
-} // namespace maid
+} // namespace maid::test

@@ -6,6 +6,7 @@
 #include "game/core/Text.h"
 #include "game/dbvos/MapLocationRow.h"
 #include "game/model/Estate.h"
+#include "game/support/ContentIds.h"
 
 #include "TableComponentFixture.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 using pf::display::TextFormatAlign;
 
-constexpr int32_t HOY = 21; // a House Hold, 4 rooms
-constexpr int32_t DAWYCK = 49; // a Garden Estate, 12 rooms
-constexpr int32_t CARDIFF = 72; // an Office, 5 rooms
 constexpr double X = 480;
 constexpr double Y = 270;
 

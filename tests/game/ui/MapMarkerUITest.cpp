@@ -5,6 +5,7 @@
 #include "game/dbvos/AssetRow.h"
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/dbvos/MapLocationRow.h"
+#include "game/support/ContentIds.h"
 
 #include "TableComponentFixture.h"
 
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int32_t GREAT_BRITAIN = 2; // opens the map of Great Britain
 constexpr int32_t FRANCE = 3; // neither a link nor an estate site
-constexpr int32_t HOY = 21; // a House Hold
-constexpr int32_t DAWYCK = 49; // a Garden Estate
-constexpr int32_t CARDIFF = 72; // an Office
 constexpr int32_t HOUSE_HOLD = 12;
 constexpr int32_t OFFICE_ICON = 28;
 

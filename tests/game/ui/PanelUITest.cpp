@@ -9,7 +9,7 @@
 namespace maid {
 namespace {
 
-using testing::ComponentFixture;
+using test::ComponentFixture;
 
 class PanelUITest : public ComponentFixture {
 protected:

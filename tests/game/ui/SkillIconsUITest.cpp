@@ -13,9 +13,9 @@
 namespace maid {
 namespace {
 
-constexpr int32_t COOKING = 2, GARDENING = 4, FINANCE = 5, SERVICE = 6;
+constexpr int32_t COOKING_SKILL = 2, GARDENING_SKILL = 4, FINANCE_SKILL = 5, SERVICE_SKILL = 6;
 
-class SkillIconsUITest : public testing::ComponentFixture {
+class SkillIconsUITest : public test::ComponentFixture {
 protected:
     SkillIconsUITest() { Main::dbvos = DBVOsModel::create(); }
     ~SkillIconsUITest() override { Main::dbvos.reset(); }
@@ -42,7 +42,7 @@ protected:
 TEST_F(SkillIconsUITest, LargeCirclesStandApartInTheirKindsColoursWithTheKindsPictures)
 {
     row->size(300, 60);
-    row->setup(skills({ COOKING, GARDENING, FINANCE }));
+    row->setup(skills({ COOKING_SKILL, GARDENING_SKILL, FINANCE_SKILL }));
     EXPECT_EQ(row->iconHolder->x(), 40);
     EXPECT_EQ(row->iconHolder->y(), 30);
     EXPECT_DOUBLE_EQ(row->border->artwork->width(), 300);
@@ -66,7 +66,7 @@ TEST_F(SkillIconsUITest, LargeCirclesStandApartInTheirKindsColoursWithTheKindsPi
 
 TEST_F(SkillIconsUITest, SmallCirclesOverlapAndHaveNoPicture)
 {
-    row->setup(skills({ SERVICE, SERVICE, COOKING }), true);
+    row->setup(skills({ SERVICE_SKILL, SERVICE_SKILL, COOKING_SKILL }), true);
     EXPECT_EQ(circleXs(), (std::vector<double> { 0, 14, 28 }));
     for (const auto& circle : row->icons) {
         EXPECT_DOUBLE_EQ(circle->artwork->graphics().shapes().front().box.width, 24);
@@ -76,7 +76,7 @@ TEST_F(SkillIconsUITest, SmallCirclesOverlapAndHaveNoPicture)
 
 TEST_F(SkillIconsUITest, CirclesPopInOneAfterAnother)
 {
-    row->setup(skills({ COOKING, GARDENING, FINANCE }));
+    row->setup(skills({ COOKING_SKILL, GARDENING_SKILL, FINANCE_SKILL }));
     auto start = app.now();
     for (const auto& circle : row->icons) {
         EXPECT_TRUE(circle->get_visible());
@@ -99,16 +99,16 @@ TEST_F(SkillIconsUITest, CirclesPopInOneAfterAnother)
 
 TEST_F(SkillIconsUITest, RefillsTakeCirclesFromThePoolInTheirOrder)
 {
-    row->setup(skills({ COOKING, GARDENING, FINANCE }));
+    row->setup(skills({ COOKING_SKILL, GARDENING_SKILL, FINANCE_SKILL }));
     auto first = row->icons;
     app.stepSeconds(1);
 
-    row->setup(skills({ SERVICE, SERVICE, SERVICE }));
+    row->setup(skills({ SERVICE_SKILL, SERVICE_SKILL, SERVICE_SKILL }));
     EXPECT_EQ(row->icons, first);
     EXPECT_EQ(circleXs(), (std::vector<double> { 0, 58, 116 }));
     app.stepSeconds(1);
 
-    row->setup(skills({ FINANCE }));
+    row->setup(skills({ FINANCE_SKILL }));
     EXPECT_EQ(row->icons, std::vector { first[0] });
     EXPECT_EQ(row->recycled.size(), 2u);
     EXPECT_EQ(row->iconHolder->numChildren(), 1);
@@ -118,16 +118,16 @@ TEST_F(SkillIconsUITest, RefillsTakeCirclesFromThePoolInTheirOrder)
     EXPECT_EQ(row->recycled.size(), 3u);
     EXPECT_EQ(row->iconHolder->numChildren(), 0);
 
-    row->setup(skills({ COOKING, GARDENING, FINANCE, SERVICE }));
+    row->setup(skills({ COOKING_SKILL, GARDENING_SKILL, FINANCE_SKILL, SERVICE_SKILL }));
     EXPECT_EQ(row->recycled.size(), 0u);
     EXPECT_EQ(std::vector(row->icons.begin(), row->icons.begin() + 3), first);
 }
 
 TEST_F(SkillIconsUITest, AQuickRefillMeasuresCirclesStillShrunkAndSpacesThemTighter)
 {
-    row->setup(skills({ COOKING, GARDENING, FINANCE }));
+    row->setup(skills({ COOKING_SKILL, GARDENING_SKILL, FINANCE_SKILL }));
     app.stepSeconds(0.1);
-    row->setup(skills({ COOKING, GARDENING, FINANCE }));
+    row->setup(skills({ COOKING_SKILL, GARDENING_SKILL, FINANCE_SKILL }));
     EXPECT_LT(row->icons[1]->artwork->x(), 58);
     EXPECT_LT(row->icons[2]->artwork->x(), 116);
 }
@@ -151,7 +151,7 @@ TEST_F(SkillIconsUITest, AColourThatDoesNotParseKeepsTheCirclesLastColour)
     row->setup(SkillIconsUI::Skills { skill });
     EXPECT_EQ(row->icons[0]->artwork->graphics().shapes().front().fill.color, 0x009900u);
 
-    row->setup(skills({ FINANCE }));
+    row->setup(skills({ FINANCE_SKILL }));
     row->setup(SkillIconsUI::Skills { skill });
     EXPECT_EQ(row->icons[0]->artwork->graphics().shapes().front().fill.color, 0x467DBAu);
 }

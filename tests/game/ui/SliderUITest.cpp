@@ -11,7 +11,7 @@ constexpr const char* WARMTH = "img/hiring/warmth_meter.png";
 constexpr const char* EFFICIENCY = "img/hiring/efficiency_meter.png";
 constexpr const char* EFFICIENCY_SMALL = "img/hiring/efficiency_meter_small.png";
 
-class SliderUITest : public testing::ComponentFixture {
+class SliderUITest : public test::ComponentFixture {
 protected:
     // The marker's place once a slide has ended.
     double slidTo(double value)

@@ -44,7 +44,7 @@ std::optional<Drawing> drawingOf(const SpringCircleUI& circle)
     return Drawing { disc.fill.color, disc.fill.alpha, disc.box.width / 2, outline.line.color };
 }
 
-template <class Circle> class SpringCircleUITest : public testing::ComponentFixture {
+template <class Circle> class SpringCircleUITest : public test::ComponentFixture {
 protected:
     static double discAlpha()
     {
@@ -210,7 +210,7 @@ TYPED_TEST(SpringCircleUITest, TweensOfAGoneCircleEndQuietly)
     this->app.stepSeconds(1.5);
 }
 
-class BubbleCircleUITest : public testing::ComponentFixture {
+class BubbleCircleUITest : public test::ComponentFixture {
 protected:
     std::shared_ptr<BubbleCircleUI> bubble = std::make_shared<BubbleCircleUI>();
 };

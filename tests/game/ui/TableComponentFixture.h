@@ -19,7 +19,7 @@ protected:
     {
         RulesFixture::SetUp();
         pf::assets::Assets::setLibrary(
-            std::make_shared<pf::assets::AssetLibrary>(maid::testing::packagedAssets().folder()));
+            std::make_shared<pf::assets::AssetLibrary>(maid::test::packagedAssets().folder()));
     }
     void TearDown() override
     {

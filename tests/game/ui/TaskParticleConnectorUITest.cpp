@@ -10,6 +10,7 @@
 #include "game/provider/OutfitProvider.h"
 #include "game/ui/BitmapUI.h"
 #include "game/ui/MaidUI.h"
+#include "game/support/ContentIds.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Bitmap.h"
 
@@ -17,15 +18,13 @@
 
 #include <vector>
 
-namespace maid {
+namespace maid::test {
 namespace {
 
 using Artwork = std::shared_ptr<pf::display::DisplayObject>;
 
-constexpr int32_t GARDENING = 1;
-constexpr int32_t SERVICE = 2;
 
-class TaskParticleConnectorUITest : public testing::ComponentFixture {
+class TaskParticleConnectorUITest : public test::ComponentFixture {
 protected:
     void SetUp() override
     {
@@ -156,4 +155,4 @@ TEST_F(TaskParticleConnectorUITest, EveryFigureOfTheMaidSendsOneFromWhereItStand
 }
 
 } // namespace
-} // namespace maid
+} // namespace maid::test

@@ -9,7 +9,7 @@ namespace maid {
 namespace {
 
 using pf::assets::Assets;
-using testing::ComponentFixture;
+using test::ComponentFixture;
 
 class ToggleButtonUITest : public ComponentFixture {
 protected:
