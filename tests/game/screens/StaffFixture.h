@@ -12,6 +12,7 @@
 #include "game/provider/OutfitProvider.h"
 #include "game/screens/EstateScreen.h"
 #include "game/screens/RequestLog.h"
+#include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/ui/BaseUI.h"
 
@@ -25,9 +26,6 @@ namespace maid::test {
 // show the staff.
 class StaffFixture : public GameFixture {
 protected:
-    static constexpr int32_t BRIDES_BAY = 71; // a household of four rooms
-    static constexpr int32_t CARDIFF = 72; // an office of five rooms
-
     // A new game owning the estates at these sites, bought in this order; the estate screen
     // shows the last, which is the estate looked at.
     std::shared_ptr<SaveGame> newGame(std::initializer_list<int32_t> sites)
