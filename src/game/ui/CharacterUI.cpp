@@ -27,8 +27,7 @@ void CharacterUI::setup(std::shared_ptr<CharacterRow> character)
     model = std::move(character);
     if (!model)
         throw std::runtime_error("Cannot setup CharacterUI with null model.");
-    auto picture = model->get_artwork();
-    pose->setup(picture ? picture->path : "");
+    pose->setup(AssetRow::pathOf(model->get_artwork()));
     pose->move(0, 0);
     drawShadow(model->shadowOffsetY);
     artwork->addChild(pose->artwork);

@@ -17,8 +17,7 @@ std::string crossPath(const std::shared_ptr<EstateTaskRow>& type)
 {
     if (!type)
         throw std::runtime_error("Cannot pile the tasks of a missing task kind.");
-    auto cross = type->get_cross();
-    return cross ? cross->path : std::string();
+    return AssetRow::pathOf(type->get_cross());
 }
 
 // Asset rows 51 to 53 are the down arrows, 54 to 56 the up arrows, low to high; 57 balanced.

@@ -110,11 +110,7 @@ MaidUI::MaidUI(Key)
 // The maid outlives her figure (it holds her), so her signals are still there to leave.
 MaidUI::~MaidUI() { stopFollowingTasks(); }
 
-std::string MaidUI::crossPath(const Task& task)
-{
-    auto cross = kindOf(task).get_cross();
-    return cross ? cross->path : std::string();
-}
+std::string MaidUI::crossPath(const Task& task) { return AssetRow::pathOf(kindOf(task).get_cross()); }
 
 pf::tween::TweenHandle MaidUI::fadeIn()
 {

@@ -39,8 +39,7 @@ std::shared_ptr<BubbleCircleUI> SkillIconsUI::makeIconForSkill(const SkillRow& s
     if (small) {
         circle->draw(colour, std::nullopt, SMALL_RADIUS);
     } else {
-        auto picture = kind->get_icon();
-        circle->setIcon(picture ? picture->path : std::string());
+        circle->setIcon(AssetRow::pathOf(kind->get_icon()));
         circle->draw(colour, std::nullopt, LARGE_RADIUS);
     }
     return circle;
