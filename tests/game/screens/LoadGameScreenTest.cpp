@@ -1,5 +1,6 @@
 #include "game/screens/LoadGameScreen.h"
 
+#include "game/controller/GameStores.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/SaveSlotsFixture.h"
 
@@ -98,7 +99,7 @@ class UnplaceableEstateTest : public GameFixture {
 protected:
     void SetUp() override
     {
-        std::filesystem::path file = home.folder() / "net.vorrelt.games.maid.saves.sol";
+        std::filesystem::path file = home.folder() / (std::string(GameStores::SAVES) + ".sol");
         std::filesystem::create_directories(home.folder());
         std::ofstream(file) << "oy5:savesoy5:slotsanoy7:estatesaoy4:namey5:Manory8:locationi71y4:typei99ghgoy7:"
                                "estatesaoy4:namey4:Homey8:locationi71y4:typei1ghghgg";

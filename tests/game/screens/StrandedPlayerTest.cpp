@@ -3,6 +3,7 @@
 // Game" does not lead back to the dropped game.
 #include "game/controller/KeyController.h"
 #include "game/play/DroppedErrors.h"
+#include "game/play/PlayableCheck.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/EstateScreen.h"
 #include "game/screens/IntroScreen.h"
@@ -11,6 +12,7 @@
 #include "game/screens/StaffFixture.h"
 #include "game/ui/IconButtonUI.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +31,8 @@ protected:
         app.stepSeconds(1);
         return shown<EstateScreen>();
     }
-    // Exactly the current screen's artwork is on the screen layer.
-    void expectOnlyTheCurrentScreenShown() const
-    {
-        const auto& layer = Main::screenController->get_screenLayer();
-        ASSERT_EQ(layer->numChildren(), 1);
-        EXPECT_EQ(layer->getChildAt(0), shownScreen()->artwork);
-    }
+    // Exactly the current screen's artwork is on the screen layer, and on the stage.
+    void expectOnlyTheCurrentScreenShown() { EXPECT_EQ(PlayableCheck::whyNotPlayable(app), std::nullopt); }
     // Escape opens the game menu and its "Continue" comes back; then the back icon leads on.
     template <class Back>
     void expectTheWaysOutWork(const std::shared_ptr<Screen>& screen, const IconButtonUI& backIcon)

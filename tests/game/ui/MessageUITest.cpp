@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -53,25 +54,32 @@ TEST_F(MessageUITest, TheTextLiesCentredOverTheHalfTransparentPicture)
     EXPECT_TRUE(message.messageText->wordWrap());
 }
 
-// The rows and columns of the stage picture on which the text's dark ink lies.
-struct Ink {
+// The first and last rows and columns of a picture that hold a pixel of interest; -1 for none.
+struct Bounds {
     int top = -1, bottom = -1, left = -1, right = -1;
 };
 
-Ink inkOf(const pf::display::BitmapData& drawn)
+template <class IsOfInterest> Bounds boundsOf(const pf::display::BitmapData& picture, IsOfInterest isOfInterest)
 {
-    Ink ink;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            uint32_t pixel = drawn.getPixel32(x, y);
-            if (((pixel >> 16) & 0xFF) > 60 || ((pixel >> 8) & 0xFF) > 60 || (pixel & 0xFF) > 60)
+    Bounds found;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!isOfInterest(picture.getPixel32(x, y)))
                 continue;
-            ink.top = ink.top < 0 ? y : ink.top;
-            ink.bottom = y;
-            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
+            found.top = found.top < 0 ? y : found.top;
+            found.bottom = y;
+            found.left = found.left < 0 ? x : std::min(found.left, x);
+            found.right = std::max(found.right, x);
         }
-    return ink;
+    return found;
+}
+
+// Where the text's dark ink lies on the stage picture.
+Bounds inkOf(const pf::display::BitmapData& drawn)
+{
+    return boundsOf(drawn, [](uint32_t pixel) {
+        return ((pixel >> 16) & 0xFF) <= 60 && ((pixel >> 8) & 0xFF) <= 60 && (pixel & 0xFF) <= 60;
+    });
 }
 
 TEST_F(MessageUITest, ALongTextWrapsWithinTheBoxAndALaterTextReplacesIt)
@@ -80,7 +88,7 @@ TEST_F(MessageUITest, ALongTextWrapsWithinTheBoxAndALaterTextReplacesIt)
     message->messageBox->setVisible(false); // the text's ink alone
     place(message, 480, 270);
     message->setup("Saved");
-    Ink oneLine = inkOf(app.render(0xFFFFFF));
+    Bounds oneLine = inkOf(app.render(0xFFFFFF));
 
     message->setup("Could not hire the maid, no free rooms available at the estate.");
     message->setup("Welcome back master! Your estates, your maids and your money are where you left them.");
@@ -88,7 +96,7 @@ TEST_F(MessageUITest, ALongTextWrapsWithinTheBoxAndALaterTextReplacesIt)
     EXPECT_EQ(message->messageText->width(), 360);
     EXPECT_EQ(message->messageText->height(), 80);
 
-    Ink wrapped = inkOf(app.render(0xFFFFFF));
+    Bounds wrapped = inkOf(app.render(0xFFFFFF));
     EXPECT_GE(wrapped.left, 300); // within the 360 pixels from x 300
     EXPECT_LE(wrapped.right, 660);
     EXPECT_EQ(wrapped.top, oneLine.top);
@@ -114,20 +122,10 @@ TEST_F(MessageUITest, AClickOnTheBoxReachesTheControlBeneath)
     EXPECT_EQ(clicks, 1);
 }
 
-// The rows and columns of the picture that are drawn (not wholly transparent).
-Ink drawnPartOf(const pf::display::BitmapData& picture)
+// Where the picture is drawn (not wholly transparent).
+Bounds drawnPartOf(const pf::display::BitmapData& picture)
 {
-    Ink drawn;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            if ((picture.getPixel32(x, y) >> 24) == 0)
-                continue;
-            drawn.top = drawn.top < 0 ? y : drawn.top;
-            drawn.bottom = y;
-            drawn.left = drawn.left < 0 ? x : std::min(drawn.left, x);
-            drawn.right = std::max(drawn.right, x);
-        }
-    return drawn;
+    return boundsOf(picture, [](uint32_t pixel) { return (pixel >> 24) != 0; });
 }
 
 // The longest hiring notice of each region: its longest given name with its longest family name.
@@ -151,7 +149,7 @@ TEST_F(MessageUITest, AtItsRestAboveTheWindowsBottomTheNoticeShowsWholeWithTheLo
     constexpr int REST_Y = Screen::HEIGHT - 20; // where the message queue rests a notice
     auto message = place(std::make_shared<MessageUI>(), 480, REST_Y);
     const auto& picture = *message->messageBox->bitmapData();
-    Ink drawn = drawnPartOf(picture);
+    Bounds drawn = drawnPartOf(picture);
     const int top = REST_Y + int(message->messageBox->y());
     const int left = 480 + int(message->messageBox->x());
     EXPECT_GE(top + drawn.top, 0);
@@ -161,7 +159,7 @@ TEST_F(MessageUITest, AtItsRestAboveTheWindowsBottomTheNoticeShowsWholeWithTheLo
     for (const std::string& notice : longestHiringNotices()) {
         SCOPED_TRACE(notice);
         message->setup(notice);
-        Ink text = inkOf(app.render(0xFFFFFF));
+        Bounds text = inkOf(app.render(0xFFFFFF));
         ASSERT_GE(text.top, 0);
         constexpr int MARGIN = 8; // clear of the rim
         EXPECT_GE(text.top, top + drawn.top + MARGIN);
