@@ -32,8 +32,10 @@ void MessageController::checkQueue()
     m_messageDisplay->setup(text);
     const auto& box = m_messageDisplay->artwork;
     m_screenController->addLayer(box);
-    // Wholly below the bottom edge: the box's middle is on its origin.
-    pf::tween::apply(box, { { "x", Screen::WIDTH / 2.0 }, { "y", Screen::HEIGHT + box->height() / 2 }, { "alpha", 1 } });
+    // Wholly below the bottom edge: its top there. A box grown for a long text reaches further
+    // above its origin than below it.
+    const double below = Screen::HEIGHT - box->localBounds().y;
+    pf::tween::apply(box, { { "x", Screen::WIDTH / 2.0 }, { "y", below }, { "alpha", 1 } });
     std::weak_ptr<MessageController> self = weak_from_this();
     pf::tween::tween(box, SLIDE_SECONDS, { { "y", Screen::HEIGHT - REST_ABOVE_BOTTOM }, { "alpha", 1 } })
         .delay(SLIDE_DELAY_SECONDS)

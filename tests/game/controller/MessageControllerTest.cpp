@@ -1,5 +1,6 @@
 // The message queue: one notice at a time, sliding up from below the bottom edge, resting and
-// fading out; at most six waiting, later requests dropped; the global keys' messages.
+// fading out, a long one in a taller box; at most six waiting, later requests dropped; the global
+// keys' messages.
 #include "game/controller/MessageController.h"
 
 #include "game/controller/EventBus.h"
@@ -111,6 +112,28 @@ TEST_F(MessageControllerTest, ANoticeSlidesUpRestsTwoSecondsAndFadesOutInFourAnd
     EXPECT_LT(goneAt, 4500 + 3 * 42);
     EXPECT_FALSE(messages->get_animating());
     EXPECT_EQ(box().alpha(), 0);
+}
+
+TEST_F(MessageControllerTest, ALongNoticeGrowsUpwardStartingWhollyBelowTheEdgeAndRestingOnTheSameBottom)
+{
+    const std::string texts[] = { "Welcome back master!",
+        "The game was not saved: Could not open /home/a-long-user-name/.local/share/vorrelt "
+        "games/Quenmoor/net.vorrelt.games.maid.saves.sol: Not a directory; the file is left as it is" };
+    std::vector<pf::display::Rectangle> atRest;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EventBus::requestMessageShow.dispatch(text);
+        EXPECT_EQ(box().getBounds().y, 540); // its top on the bottom edge
+        app.stepSeconds(0.3);
+        EXPECT_EQ(box().getBounds().y, 540) << "still hidden while the slide waits";
+        app.stepSeconds(1.2);
+        ASSERT_EQ(box().y(), 520);
+        atRest.push_back(box().getBounds());
+        watch(3.5);
+        ASSERT_FALSE(box().parent());
+    }
+    EXPECT_LT(atRest[1].y, atRest[0].y); // taller
+    EXPECT_EQ(atRest[1].y + atRest[1].height, atRest[0].y + atRest[0].height);
 }
 
 TEST_F(MessageControllerTest, SixRequestsWaitTheSeventhIsDroppedAndEachFollowsTheLastWithoutAGap)

@@ -1,18 +1,24 @@
 // The message box: its picture and text centred on the origin, wrapping within the text's box,
-// and clicks falling through to what lies beneath.
+// clicks falling through to what lies beneath, and every notice of the game shown whole at rest.
 #include "game/ui/MessageUI.h"
 
 #include "game/Main.h"
+#include "game/controller/GameStores.h"
+#include "game/controller/HiringController.h"
+#include "game/controller/PurchaseController.h"
+#include "game/core/Text.h"
 #include "game/dbvos/DBVOsModel.h"
 #include "game/dbvos/NameRow.h"
 #include "game/screens/Screen.h"
 #include "game/tables/NameTable.h"
+#include "game/ui/TextUI.h"
 
 #include "game/ui/TableComponentFixture.h"
 
 #include "platform/assets/Assets.h"
 #include "platform/display/Event.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/TextPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +27,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -92,7 +99,8 @@ TEST_F(MessageUITest, ALongTextWrapsWithinTheBoxAndALaterTextReplacesIt)
 
     message->setup("Could not hire the maid, no free rooms available at the estate.");
     message->setup("Welcome back master! Your estates, your maids and your money are where you left them.");
-    EXPECT_EQ(message->messageText->text(), "Welcome back master! Your estates, your maids and your money are where you left them.");
+    EXPECT_EQ(message->messageText->text(),
+        "Welcome back master! Your estates, your maids and your money are where you left them.");
     EXPECT_EQ(message->messageText->width(), 360);
     EXPECT_EQ(message->messageText->height(), 80);
 
@@ -128,8 +136,9 @@ Bounds drawnPartOf(const pf::display::BitmapData& picture)
     return boundsOf(picture, [](uint32_t pixel) { return (pixel >> 24) != 0; });
 }
 
-// The longest hiring notice of each region: its longest given name with its longest family name.
-std::vector<std::string> longestHiringNotices()
+// The longest name a recruit of each region can be given: its longest given name with its
+// longest family name.
+std::vector<std::string> longestMaidNames()
 {
     std::map<std::shared_ptr<RegionRow>, std::pair<std::string, std::string>> longest;
     for (const auto& row : Main::dataModel().NAME->get_rowList()) {
@@ -138,36 +147,135 @@ std::vector<std::string> longestHiringNotices()
         given = name->name.size() > given.size() ? name->name : given;
         family = name->family.size() > family.size() ? name->family : family;
     }
-    std::vector<std::string> notices;
-    for (const auto& [region, names] : longest)
-        notices.push_back("Congratulations, " + names.first + " " + names.second + " has been hired!");
+    std::vector<std::string> names;
+    for (const auto& [region, parts] : longest)
+        names.push_back(parts.first + " " + parts.second);
+    return names;
+}
+
+// A store file in a long but ordinary data folder.
+std::string storeFileOf(std::string_view store)
+{
+    return "/home/a-long-user-name/.local/share/vorrelt games/Quenmoor/" + std::string(store) + ".sol";
+}
+
+// Every notice the game sends, each with the longest filling a player may meet: the longest maid
+// names, the longest estate name the name entry takes, the stores in a long data folder and the
+// system's longer reasons. One row per text.
+std::vector<std::string> everyNoticeAtItsLongest()
+{
+    const std::string saves = storeFileOf(GameStores::SAVES);
+    const std::string settings = storeFileOf(GameStores::SETTINGS);
+    const std::string temporary = ".tmp-Ab12Cd";
+    const std::string diskFull = ": No space left on device";
+    const std::string estateName(20, 'W');
+    std::vector<std::string> names = longestMaidNames();
+    const std::string longestName = *std::max_element(
+        names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+
+    std::vector<std::string> notices = {
+        std::string(HiringController::NO_FREE_ROOMS),
+        std::string(PurchaseController::ALREADY_OWNED),
+        "Welcome back master!",
+        "The end is nigh!",
+        "Up, up, and away!",
+        "Game Saved to slot 3 :)",
+        "Game Saved to auto-save slot!",
+        "The game was not saved: Could not open " + saves + ": Not a directory; the file is left as it is",
+        "The game was not saved: Could not write " + saves + temporary + diskFull,
+        "The game was not saved: Could not create a temporary file for " + saves + diskFull,
+        "The settings were not saved: Could not create a temporary file for " + settings + diskFull,
+        "The saved games were not cleared: Could not create a temporary file for " + saves + diskFull,
+        "Could not read the saved games: Could not read " + saves + ": Input/output error; the file is left as it is",
+        "Could not read the settings: Could not open " + settings + ": Permission denied; the file is left as it is",
+        "Could not read the saved games. The file was kept as " + saves + ".bad-2.",
+        "Could not read the settings. The file was kept as " + settings + ".bad-2.",
+        "Could not read the auto-save slot: The birth week of the maid " + longestName
+            + " is -1, outside 0 to 16777216. The saves file was kept as " + saves + ".bad-2.",
+        "Could not read slot 3: The count of waiting tasks se of the estate " + estateName
+            + " is 9, outside 0 to 5. The saves file could not be copied: Could not write " + saves + ".bad-2"
+            + temporary + diskFull,
+    };
+    for (const std::string& name : names) {
+        notices.push_back("Congratulations, " + name + " has been hired!");
+        notices.push_back("Commiserations, " + name + " has been fired.");
+    }
     return notices;
 }
 
-TEST_F(MessageUITest, AtItsRestAboveTheWindowsBottomTheNoticeShowsWholeWithTheLongestTextOnIt)
-{
-    constexpr int REST_Y = Screen::HEIGHT - 20; // where the message queue rests a notice
-    auto message = place(std::make_shared<MessageUI>(), 480, REST_Y);
-    const auto& picture = *message->messageBox->bitmapData();
-    Bounds drawn = drawnPartOf(picture);
-    const int top = REST_Y + int(message->messageBox->y());
-    const int left = 480 + int(message->messageBox->x());
-    EXPECT_GE(top + drawn.top, 0);
-    EXPECT_LT(top + drawn.bottom, Screen::HEIGHT) << "the box hangs below the window";
+class MessageAtRestTest : public MessageUITest {
+protected:
+    static constexpr int REST_Y = Screen::HEIGHT - 20; // where the message queue rests a notice
 
-    message->messageBox->setVisible(false); // the text's ink alone
-    for (const std::string& notice : longestHiringNotices()) {
+    void SetUp() override
+    {
+        MessageUITest::SetUp();
+        message = place(std::make_shared<MessageUI>(), 480, REST_Y);
+    }
+
+    // Where the box's picture is drawn on the stage.
+    Bounds boxOnStage() const
+    {
+        Bounds drawn = drawnPartOf(*message->messageBox->bitmapData());
+        const int top = REST_Y + int(message->messageBox->y());
+        const int left = 480 + int(message->messageBox->x());
+        return { top + drawn.top, top + drawn.bottom, left + drawn.left, left + drawn.right };
+    }
+    // Where the text's ink lies on the stage.
+    Bounds textOnStage()
+    {
+        message->messageBox->setVisible(false);
+        Bounds text = inkOf(app.render(0xFFFFFF));
+        message->messageBox->setVisible(true);
+        return text;
+    }
+    // The ink of the text laid out alone in a field as wide as the notice's and as tall as the window.
+    Bounds textWithRoomToSpare(const std::string& text)
+    {
+        auto field = Text::makeTextField(TextUI::FONT, 18, 0x000000, "center");
+        field->setWidth(MessageUI::TEXT_WIDTH);
+        field->setHeight(Screen::HEIGHT);
+        field->setText(text);
+        message->artwork->setVisible(false);
+        app.stage()->addChild(field);
+        Bounds ink = inkOf(app.render(0xFFFFFF));
+        app.stage()->removeChild(field);
+        message->artwork->setVisible(true);
+        return ink;
+    }
+
+    std::shared_ptr<MessageUI> message;
+    pf::render::TextPainter layout;
+};
+
+TEST_F(MessageAtRestTest, EveryNoticeShowsWholeInItsBoxInsideTheWindowGrowingUpwardWhenLong)
+{
+    message->setup("Saved");
+    const Bounds shortBox = boxOnStage();
+    const int textBelowBoxTop = textOnStage().top - shortBox.top;
+    for (const std::string& notice : everyNoticeAtItsLongest()) {
         SCOPED_TRACE(notice);
         message->setup(notice);
-        Bounds text = inkOf(app.render(0xFFFFFF));
+        Bounds box = boxOnStage();
+        EXPECT_GE(box.top, 0);
+        EXPECT_LT(box.bottom, Screen::HEIGHT) << "the box hangs below the window";
+        EXPECT_EQ(box.bottom, shortBox.bottom) << "a box grows upward only";
+
+        Bounds text = textOnStage();
         ASSERT_GE(text.top, 0);
         constexpr int MARGIN = 8; // clear of the rim
-        EXPECT_GE(text.top, top + drawn.top + MARGIN);
-        EXPECT_LE(text.bottom, top + drawn.bottom - MARGIN);
-        EXPECT_GE(text.left, left + drawn.left + MARGIN);
-        EXPECT_LE(text.right, left + drawn.right - MARGIN);
+        EXPECT_GE(text.top, box.top + MARGIN);
+        EXPECT_LE(text.bottom, box.bottom - MARGIN);
+        EXPECT_GE(text.left, box.left + MARGIN);
+        EXPECT_LE(text.right, box.right - MARGIN);
+        EXPECT_NEAR(text.top - box.top, textBelowBoxTop, 4); // the box's top keeps to the text's
         EXPECT_NEAR((text.left + text.right) / 2.0, 480, 3); // centred across the box
-        EXPECT_NEAR((text.top + text.bottom) / 2.0, top + (drawn.top + drawn.bottom) / 2.0, 6); // and down it
+        if (layout.measure(*message->messageText).lines >= 2) { // a full box: centred down it too
+            EXPECT_NEAR((text.top + text.bottom) / 2.0, (box.top + box.bottom) / 2.0, 6);
+        }
+
+        Bounds whole = textWithRoomToSpare(notice);
+        EXPECT_EQ(text.bottom - text.top, whole.bottom - whole.top) << "lines are cut off";
     }
 }
 
