@@ -47,7 +47,7 @@ void MessageUI::setup(const std::string& text)
 {
     messageText->setText(text);
     const double textHeight = m_textLayout.measure(*messageText).height;
-    growUpward(std::max(0, static_cast<int>(std::ceil(textHeight)) - TEXT_ROOM));
+    growUpward(std::clamp(static_cast<int>(std::ceil(textHeight)) - TEXT_ROOM, 0, MAX_GROWTH));
 }
 
 void MessageUI::growUpward(int extra)

@@ -22,6 +22,9 @@ public:
     static constexpr int TEXT_HEIGHT = 80;
     // How much text the picture's face holds below the field's top: two lines.
     static constexpr int TEXT_ROOM = 36;
+    // The most the box grows: then it is as tall as the window. Only a damaged file could give
+    // a longer text, which is cut rather than drawn into an ever taller picture.
+    static constexpr int MAX_GROWTH = 436;
     // A row of the picture between the rim's corners, where the frame runs straight: repeating
     // it makes the box taller without bending the corners.
     static constexpr int PICTURE_STRETCH_ROW = 33;

@@ -130,6 +130,18 @@ TEST_F(MessageUITest, AClickOnTheBoxReachesTheControlBeneath)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(MessageUITest, AnEndlessTextGrowsTheBoxNoTallerThanTheWindow)
+{
+    MessageUI message;
+    std::string endless;
+    for (int line = 0; line < 5000; ++line)
+        endless += "A line of a damaged file. ";
+    message.setup(endless);
+    EXPECT_LE(message.artwork->height(), Screen::HEIGHT);
+    EXPECT_LE(message.messageBox->bitmapData()->height(), Screen::HEIGHT);
+    EXPECT_GT(message.artwork->height(), Screen::HEIGHT - 10); // yet as tall as it may be
+}
+
 // Where the picture is drawn (not wholly transparent).
 Bounds drawnPartOf(const pf::display::BitmapData& picture)
 {
