@@ -206,7 +206,9 @@ void framedBox(const Canvas& canvas, Colour face, Colour rim, double corner)
 
 // A notice rests centred 20 px above the window's bottom edge, its text at the top of an 80 px
 // field centred there. So the box is drawn in the picture's upper part only, around two lines
-// of text from the field's top, and the transparent rest may lie below the window.
+// of text from the field's top, and the transparent rest may lie below the window. A longer
+// notice grows the box upward by repeating the row halfway down the drawn part (row 33), so the
+// rim must run straight there.
 constexpr int MESSAGE_BOX_WIDTH = 400;
 constexpr int MESSAGE_BOX_HEIGHT = 104;
 constexpr int MESSAGE_BOX_DRAWN_HEIGHT = 70;

@@ -148,6 +148,22 @@ Bounds drawnPartOf(const pf::display::BitmapData& picture)
     return boundsOf(picture, [](uint32_t pixel) { return (pixel >> 24) != 0; });
 }
 
+// A long notice repeats one row of the picture to grow the box: the frame must run straight
+// there, its rim and shadow the same on the rows around, or a taller box would show a seam.
+TEST_F(MessageUITest, ATallerBoxRepeatsARowOfThePictureWhereTheFrameRunsStraight)
+{
+    const auto& picture = *pf::assets::Assets::getBitmapData(MessageUI::PICTURE);
+    const Bounds drawn = drawnPartOf(picture);
+    constexpr int ROW = MessageUI::PICTURE_STRETCH_ROW;
+    constexpr int RIM = 8; // the frame at the sides: its shadow, ink lines and coloured band
+    for (int y = ROW - 6; y <= ROW + 6; ++y)
+        for (int x = 0; x < RIM; ++x) {
+            EXPECT_EQ(picture.getPixel32(drawn.left + x, y), picture.getPixel32(drawn.left + x, ROW)) << x << ", " << y;
+            EXPECT_EQ(picture.getPixel32(drawn.right - x, y), picture.getPixel32(drawn.right - x, ROW))
+                << x << ", " << y;
+        }
+}
+
 // The longest name a recruit of each region can be given: its longest given name with its
 // longest family name.
 std::vector<std::string> longestMaidNames()
