@@ -2,12 +2,7 @@
 // keeps one line, scrolled so that the caret at its end stays inside the 450 x 50 box.
 #include "ScreenSheet.h"
 
-#include "game/Main.h"
-#include "game/controller/EventBus.h"
 #include "game/core/ScreenController.h"
-#include "game/dbvos/DBVOsModel.h"
-#include "game/model/SaveGame.h"
-#include "game/model/Saves.h"
 #include "game/screens/EstateScreen.h"
 #include "game/ui/TextUI.h"
 #include "platform/display/Event.h"
@@ -18,11 +13,7 @@
 GALLERY_SHEET("ScreenEstateLongName")
 {
     using namespace maid;
-    constexpr int32_t BRIDES_BAY = 71;
-    EventBus::requestGamePause.dispatch();
-    EventBus::requestNewGame.dispatch();
-    EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(BRIDES_BAY));
-    EventBus::newGameStarted.dispatch(Main::saves->activeGame);
+    gallery::startNewGameAt(gallery::BRIDES_BAY);
     gallery::showSettledScreen(sheet);
     auto screen = std::dynamic_pointer_cast<EstateScreen>(Main::screenController->get_activeScreen());
     if (!screen)
