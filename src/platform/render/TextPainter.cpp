@@ -131,17 +131,15 @@ PangoLayout* TextPainter::layoutFor(const TextField& field)
 
 double TextPainter::scrollFor(const TextField& field)
 {
+    if (field.type() != display::TextFieldType::Input)
+        return 0;
     PangoLayout* layout = layoutFor(field);
     double& scroll = m_layouts[&field].scroll;
-    if (field.type() != display::TextFieldType::Input) {
-        scroll = 0;
-        return scroll;
-    }
     // Moved only as far as keeps the caret in the box, and never past the end of the text.
     double caret = double(caretPosition(layout, field).x) / PANGO_SCALE;
     double inner = innerWidth(field);
     double lowest = std::max(0.0, caret - inner);
-    double highest = std::min(caret, std::max(0.0, layoutWidth(layout) - inner));
+    double highest = std::max(lowest, std::min(caret, layoutWidth(layout) - inner));
     scroll = std::clamp(scroll, lowest, highest);
     return scroll;
 }
