@@ -3,8 +3,9 @@
 // the screen must show (reference pictures) before each step. The script's driver replays it
 // against the real program under a virtual X display; the positions come from the game itself.
 //
-// Usage: play_through_planner <width> <height> <output folder> [play|cpu]; the cpu flow shows
-// the title and a running estate for the driver to measure.
+// Usage: play_through_planner <width> <height> <output folder> [play|cpu|wide]; the cpu flow
+// shows the title and a running estate for the driver to measure, the wide flow scales the
+// game to fit a window wider than its proportion.
 #include "game/ApplicationMain.h"
 #include "game/GameControllers.h"
 #include "game/Main.h"
@@ -88,8 +89,7 @@ struct Region {
     }
     std::string text() const
     {
-        return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " "
-            + std::to_string(height);
+        return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height);
     }
 };
 
@@ -184,6 +184,14 @@ public:
         write("exit " + std::to_string(expected));
     }
 
+    // Fails unless the whole control lies in the window, where the player can reach it.
+    void expectInWindow(const maid::BaseUI& control, const std::string& what) const
+    {
+        Rectangle bounds = control.artwork->getBounds();
+        if (bounds.x < 0 || bounds.y < 0 || bounds.right() > m_width || bounds.bottom() > m_height)
+            throw std::runtime_error("the " + what + " is not whole in the window");
+    }
+
     maid::ScreenSwitcher& screens() { return *m_main->screenSwitcher; }
     // The screen shown, which must be a T.
     template <class T> std::shared_ptr<T> expectShown(const char* what) const
@@ -191,8 +199,8 @@ public:
         auto active = maid::Main::screenController->get_activeScreen();
         auto screen = std::dynamic_pointer_cast<T>(active);
         if (!screen) {
-            throw std::runtime_error(std::string("the ") + what + " is not shown but "
-                + (active ? typeid(*active).name() : "no screen"));
+            throw std::runtime_error(
+                std::string("the ") + what + " is not shown but " + (active ? typeid(*active).name() : "no screen"));
         }
         return screen;
     }
@@ -322,6 +330,19 @@ void playFirstGame(Planner& plan)
     plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
 }
 
+// From the game menu to the settings and back out by their "Continue", which must be in the
+// window; scale to fit is switched on there when asked.
+void visitSettings(Planner& plan, bool switchFittingOn, const std::string& shotFirst)
+{
+    plan.click(*plan.expectShown<maid::PauseScreen>("game menu")->settingsButton, "settings");
+    auto settings = plan.expectShown<maid::SettingsScreen>("settings");
+    if (switchFittingOn)
+        plan.click(*settings->scaleToFitSetting->toggleButton, "scale-to-fit");
+    plan.expectInWindow(*settings->continueButton, "settings' Continue");
+    plan.click(*settings->continueButton, "continue", shotFirst);
+    plan.expectShown<maid::PauseScreen>("game menu");
+}
+
 // Started again: slot 2 loaded from the title holds the same estate and maid, who is fired;
 // scale-to-fit switched on; exit.
 void playSavedGame(Planner& plan)
@@ -334,7 +355,8 @@ void playSavedGame(Planner& plan)
     auto estate = plan.expectShown<maid::EstateScreen>("loaded estate");
     // A loaded game shows its first estate; the recruit lives at the last one bought.
     const auto& estates = maid::Main::activeGame()->estates;
-    for (size_t turn = 0; turn + 1 < estates.size() && maid::Main::activeGame()->currentEstate != estates.back(); ++turn)
+    for (size_t turn = 0; turn + 1 < estates.size() && maid::Main::activeGame()->currentEstate != estates.back();
+         ++turn)
         plan.click(*estate->nextButton, "next-estate");
     plan.same("estate-name", estateName(*estate));
     plan.shot("13-same-estate");
@@ -350,11 +372,7 @@ void playSavedGame(Planner& plan)
     plan.shot("16-fired");
 
     plan.key(pf::display::Keyboard::ESCAPE, "Escape");
-    auto menu = plan.expectShown<maid::PauseScreen>("game menu");
-    plan.click(*menu->settingsButton, "settings");
-    auto settings = plan.expectShown<maid::SettingsScreen>("settings");
-    plan.click(*settings->scaleToFitSetting->toggleButton, "scale-to-fit");
-    plan.click(*settings->continueButton, "continue", "17-scale-to-fit");
+    visitSettings(plan, true, "17-scale-to-fit");
     plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
 }
 
@@ -374,6 +392,29 @@ void playFitted(Planner& plan)
     plan.waitFor("variations", Region::around(*variations->backButton->artwork));
     plan.shot("19-variations");
     plan.key(pf::display::Keyboard::ESCAPE, "Escape");
+    plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
+}
+
+// On a window wider than the screen's proportion: a new game to its estate, scale to fit
+// switched on in the settings and left by their "Continue"; started again, fitted, the title
+// shows whole and the settings are left the same way; exit.
+void playWide(Planner& plan)
+{
+    plan.start();
+    startNewGame(plan);
+    plan.key(pf::display::Keyboard::ESCAPE, "Escape");
+    visitSettings(plan, true, "05-settings-fitted");
+    plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
+
+    plan.start();
+    auto title = plan.expectShown<maid::IntroScreen>("title");
+    for (const auto& [button, what] :
+        { std::pair { title->newButton, "new game" }, { title->loadButton, "load game" } })
+        plan.expectInWindow(*button, std::string("title's ") + what);
+    plan.waitFor("fitted-title", Region::around(*title->loadButton->artwork));
+    plan.shot("06-fitted-title");
+    plan.key(pf::display::Keyboard::ESCAPE, "Escape");
+    visitSettings(plan, false, "07-fitted-settings");
     plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
 }
 
@@ -398,8 +439,8 @@ void measureProcessorUse(Planner& plan)
 int main(int argc, char** argv)
 {
     const std::string flow = argc == 5 ? argv[4] : "play";
-    if ((argc != 4 && argc != 5) || (flow != "play" && flow != "cpu")) {
-        std::fprintf(stderr, "usage: %s <width> <height> <output folder> [play|cpu]\n", argv[0]);
+    if ((argc != 4 && argc != 5) || (flow != "play" && flow != "cpu" && flow != "wide")) {
+        std::fprintf(stderr, "usage: %s <width> <height> <output folder> [play|cpu|wide]\n", argv[0]);
         return EXIT_FAILURE;
     }
     const std::filesystem::path folder = argv[3];
@@ -418,6 +459,8 @@ int main(int argc, char** argv)
         Planner plan(std::atoi(argv[1]), std::atoi(argv[2]), folder);
         if (flow == "cpu") {
             measureProcessorUse(plan);
+        } else if (flow == "wide") {
+            playWide(plan);
         } else {
             playFirstGame(plan);
             playSavedGame(plan);

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Plans the play-through headless, then plays it in the real program's window on a virtual
-# 1280x720 X display with an empty data folder. Screenshots of every step are left in the
-# work folder. The optional flow "cpu" measures the program's processor use instead.
+# X display (1280x720 unless a size is given) with an empty data folder. Screenshots of every
+# step are left in the work folder. The optional flow "cpu" measures the program's processor
+# use instead, "wide" plays scale to fit on a window wider than the game's proportion.
+#   play_through.sh GAME PLANNER WORK [play|cpu|wide] [WIDTHxHEIGHT]
 set -euo pipefail
 game=$1
 planner=$2
 work=$3
 flow=${4:-play}
+size=${5:-1280x720}
 here=$(dirname "$0")
 rm -rf "$work"
 mkdir -p "$work"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$planner" 1280 720 "$work/plan" "$flow"
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$planner" "${size%x*}" "${size#*x}" "$work/plan" "$flow"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -18,7 +21,7 @@ export XDG_DATA_HOME=$data ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 # Input sent to a virtual display can still be lost now and then: a failed attempt is reported
 # with its step and screenshot, and the play-through is played once more.
 for attempt in 1 2; do
-  if xvfb-run -a -s "-screen 0 1280x720x24" bash "$here/drive.sh" "$game" "$work"; then
+  if xvfb-run -a -s "-screen 0 ${size}x24" bash "$here/drive.sh" "$game" "$work"; then
     exit 0
   fi
   echo "play-through attempt $attempt failed" >&2

@@ -123,9 +123,11 @@ void ScreenController::updateScreenSize()
 {
     m_settings = Main::settings;
     double oldScale = m_zoomContainer->scaleX();
-    // Fitted to the logical screen width, so that a layer reaching past the screen's edge
-    // cannot shrink the picture.
-    double fitScale = double(stage().stageWidth()) / Screen::WIDTH;
+    // The whole screen fits the window, so no control is ever cut off: on a wider window
+    // the height sets the scale and bands show at the sides. Computed from the logical
+    // screen size, so that a layer reaching past the screen's edge cannot shrink the picture.
+    double fitScale
+        = std::min(double(stage().stageWidth()) / Screen::WIDTH, double(stage().stageHeight()) / Screen::HEIGHT);
     double target = m_settings && m_settings->scaleToFit ? fitScale : 1.0;
     if (target == oldScale) {
         m_zoomContainer->setScaleY(target);

@@ -39,8 +39,8 @@ public:
     void onRequestNextScreen(const Dynamic& payload);
     void updateBackgroundFill();
     void centerZoomContainer();
-    // Scales the screens to the window's width when the player asked for it, else 1:1, and
-    // centres them; a change of scale is animated.
+    // Scales the screens as large as the window holds them whole when the player asked for
+    // it, else 1:1, and centres them; a change of scale is animated.
     void updateScreenSize();
     void onStageResize(const std::shared_ptr<pf::display::Event>& event);
     void onChangeDisplayScaling(const Dynamic& payload);

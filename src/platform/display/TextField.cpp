@@ -78,6 +78,12 @@ void TextField::setWordWrap(bool value)
         ++m_revision;
 }
 
+void TextField::setType(TextFieldType type)
+{
+    if (update(m_type, type))
+        ++m_revision;
+}
+
 void TextField::setWidth(double value)
 {
     if (update(m_boxWidth, std::max(0.0, scaleX() != 0 ? value / scaleX() : 0)))

@@ -11,8 +11,9 @@ namespace pf::display {
 enum class TextFieldType { Dynamic, Input };
 
 // A box of text in one format. The text wraps inside the box when `wordWrap` is on; the
-// renderer lays it out. An input field takes typing while it has the stage's focus and
-// sends "change" after every edit that changes its text (never for text set by code).
+// renderer lays it out. An input field holds one line, which scrolls sideways to keep the
+// caret in the box; it takes typing while it has the stage's focus and sends "change" after
+// every edit that changes its text (never for text set by code).
 class TextField : public InteractiveObject {
 public:
     static constexpr double DEFAULT_SIDE = 100;
@@ -31,12 +32,14 @@ public:
 
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool value);
+    // Whether the text breaks into lines at the box's width: never in an input field.
+    bool wrapsLines() const { return m_wordWrap && m_type != TextFieldType::Input; }
     bool selectable() const { return m_selectable; }
     void setSelectable(bool value) { m_selectable = value; }
     bool embedFonts() const { return m_embedFonts; }
     void setEmbedFonts(bool value) { m_embedFonts = value; }
     TextFieldType type() const { return m_type; }
-    void setType(TextFieldType type) { m_type = type; }
+    void setType(TextFieldType type);
     // Most characters typing may put in; 0 for no limit. Text set by code is not cut.
     int maxChars() const { return m_maxChars; }
     void setMaxChars(int value) { m_maxChars = value < 0 ? 0 : value; }

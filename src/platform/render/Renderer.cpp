@@ -7,6 +7,7 @@
 #include "platform/display/TextField.h"
 #include "platform/render/CairoImage.h"
 
+#include <bit>
 #include <cmath>
 
 namespace pf::render {
@@ -144,6 +145,8 @@ void Renderer::drawOwnGraphics(cairo_t* context, const DisplayObject& object, co
 void Renderer::drawText(cairo_t* context, const TextField& field, double alpha)
 {
     uint64_t revision = field.revision() * 1000003 + assets::FontRegistry::generation();
+    // A line scrolled along with the caret is another picture of the same text.
+    revision ^= std::bit_cast<uint64_t>(m_text.scrollFor(field)) * 0x9E3779B97F4A7C15u;
     m_cache.paint(context, field, revision, field.localBounds(), alpha,
         [this, &field](cairo_t* painter) { m_text.paint(painter, field, 1); });
     if (m_stage && m_stage->focus().get() == &field)

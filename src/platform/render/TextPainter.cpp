@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf::render {
@@ -35,19 +36,35 @@ void applyFormat(PangoLayout* layout, const TextField& field)
     pango_layout_set_justify(layout, format.align == TextFormatAlign::Justify);
     pango_layout_set_spacing(layout, static_cast<int>(format.leading * PANGO_SCALE));
     // Without wrapping the lines keep their length; they are placed in the box below.
-    pango_layout_set_width(layout, field.wordWrap() ? static_cast<int>(innerWidth(field) * PANGO_SCALE) : -1);
+    pango_layout_set_width(layout, field.wrapsLines() ? static_cast<int>(innerWidth(field) * PANGO_SCALE) : -1);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_text(layout, field.text().c_str(), static_cast<int>(field.text().size()));
 }
 
-// Left edge of the laid-out text in the box: an unwrapped block is aligned as a whole.
-double blockLeft(PangoLayout* layout, const TextField& field)
+double layoutWidth(PangoLayout* layout)
 {
-    if (field.wordWrap())
-        return TextField::GUTTER;
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    double room = innerWidth(field) - logical.width;
+    return logical.width;
+}
+
+// Where the caret lies from the laid-out text's left edge, and how high it is.
+PangoRectangle caretPosition(PangoLayout* layout, const TextField& field)
+{
+    PangoRectangle position; // the strong cursor: where typed text of the layout's direction goes
+    pango_layout_get_cursor_pos(layout, static_cast<int>(field.caretIndex()), &position, nullptr);
+    return position;
+}
+
+// Left edge of the laid-out text in the box, before scrolling: an unwrapped block is aligned
+// as a whole, and an input line too long for its box starts at the left and scrolls.
+double blockLeft(PangoLayout* layout, const TextField& field)
+{
+    if (field.wrapsLines())
+        return TextField::GUTTER;
+    double room = innerWidth(field) - layoutWidth(layout);
+    if (field.type() == display::TextFieldType::Input)
+        room = std::max(0.0, room);
     switch (field.textFormat().align) {
     case TextFormatAlign::Center:
         return TextField::GUTTER + room / 2;
@@ -102,6 +119,8 @@ PangoLayout* TextPainter::layoutFor(const TextField& field)
     if (!cached.layout || !sameField || cached.revision != field.revision()) {
         if (!cached.layout)
             cached.layout = pango_layout_new(m_context);
+        if (!sameField)
+            cached.scroll = 0;
         cached.field = std::static_pointer_cast<const TextField>(field.shared_from_this());
         cached.revision = field.revision();
         applyFormat(cached.layout, field);
@@ -110,14 +129,30 @@ PangoLayout* TextPainter::layoutFor(const TextField& field)
     return cached.layout;
 }
 
+double TextPainter::scrollFor(const TextField& field)
+{
+    if (field.type() != display::TextFieldType::Input)
+        return 0;
+    PangoLayout* layout = layoutFor(field);
+    double& scroll = m_layouts[&field].scroll;
+    // Moved only as far as keeps the caret in the box, and never past the end of the text.
+    double caret = double(caretPosition(layout, field).x) / PANGO_SCALE;
+    double inner = innerWidth(field);
+    double lowest = std::max(0.0, caret - inner);
+    double highest = std::max(lowest, std::min(caret, layoutWidth(layout) - inner));
+    scroll = std::clamp(scroll, lowest, highest);
+    return scroll;
+}
+
 void TextPainter::paint(cairo_t* context, const TextField& field, double alpha)
 {
     PangoLayout* layout = layoutFor(field);
+    double left = blockLeft(layout, field) - scrollFor(field);
     cairo_save(context);
     cairo_rectangle(context, 0, 0, field.boxWidth(), field.boxHeight());
     cairo_clip(context);
     setSourceColour(context, field.textFormat().color, alpha);
-    cairo_move_to(context, blockLeft(layout, field), TextField::GUTTER);
+    cairo_move_to(context, left, TextField::GUTTER);
     pango_cairo_show_layout(context, layout);
     cairo_restore(context);
 }
@@ -125,10 +160,10 @@ void TextPainter::paint(cairo_t* context, const TextField& field, double alpha)
 void TextPainter::paintCaret(cairo_t* context, const TextField& field, double alpha)
 {
     PangoLayout* layout = layoutFor(field);
-    PangoRectangle position; // the strong cursor: where typed text of the layout's direction goes
-    pango_layout_get_cursor_pos(layout, static_cast<int>(field.caretIndex()), &position, nullptr);
+    PangoRectangle position = caretPosition(layout, field);
+    double left = blockLeft(layout, field) - scrollFor(field);
     // On whole pixels, so that the line is crisp: one column wide, its ends not blurred.
-    double x = std::floor(blockLeft(layout, field) + double(position.x) / PANGO_SCALE) + 0.5;
+    double x = std::floor(left + double(position.x) / PANGO_SCALE) + 0.5;
     double top = std::round(TextField::GUTTER + double(position.y) / PANGO_SCALE);
     double height = std::round(std::max(double(position.height) / PANGO_SCALE, field.textFormat().size));
     cairo_save(context);

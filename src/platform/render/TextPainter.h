@@ -28,6 +28,9 @@ public:
     void paint(cairo_t* context, const display::TextField& field, double alpha);
     // Draws the typing caret of the field at its caret position.
     void paintCaret(cairo_t* context, const display::TextField& field, double alpha);
+    // How far an input field's line is scrolled to the left, in pixels: it follows the
+    // caret, so that the caret stays inside the box. 0 for any other field.
+    double scrollFor(const display::TextField& field);
     // The size of the laid-out text and its number of lines, for measurement.
     struct Extent {
         double width = 0;
@@ -43,6 +46,7 @@ private:
         std::weak_ptr<const display::TextField> field;
         uint64_t revision = 0;
         PangoLayout* layout = nullptr;
+        double scroll = 0; // kept between paints, so that the line moves only when it must
         bool used = false;
     };
     PangoLayout* layoutFor(const display::TextField& field);

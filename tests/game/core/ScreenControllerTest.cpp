@@ -223,10 +223,16 @@ TEST_F(ScreenControllerTest, WindowSizesPlaceTheScreenCentredWithOrWithoutFittin
         bool scaleToFit;
         double scale, x, y;
     };
+    // Fitted, the whole screen shows: a window wider than the screen's proportion leaves
+    // bands at the sides, a taller one above and below.
+    const double wideScale = 800.0 / 540;
     const Case cases[] = {
         { 1920, 1080, false, 1.0, 480, 270 },
         { 640, 360, false, 1.0, -160, -90 },
-        { 1920, 800, true, 2.0, 0, -140 },
+        { 1920, 800, true, wideScale, 960 - wideScale * 480, 0 },
+        { 2560, 1080, true, 2.0, 320, 0 },
+        { 3840, 1080, true, 2.0, 960, 0 },
+        { 1920, 1200, true, 2.0, 0, 60 },
         { 960, 540, true, 1.0, 0, 0 },
     };
     showScreenAndSettle(a);

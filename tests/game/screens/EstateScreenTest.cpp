@@ -22,6 +22,7 @@
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/OutfitProvider.h"
 #include "game/screens/RequestLog.h"
+#include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/support/SeededGameRandom.h"
 #include "game/ui/BitmapUI.h"
@@ -33,8 +34,9 @@
 #include "game/ui/MaidUI.h"
 #include "game/ui/TaskParticleConnectorUI.h"
 #include "game/ui/TextUI.h"
-#include "game/support/ContentIds.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace maid::test {
@@ -42,7 +44,6 @@ namespace {
 
 constexpr double RELEASE_SECONDS = 2.0;
 constexpr double GAME_DAY_SECONDS = 2.0; // twenty ticks of a tenth of a second
-
 
 class EstateScreenTest : public GameFixture {
 protected:
@@ -164,7 +165,8 @@ TEST_F(EstateScreenTest, TheControlsStandInTheirPlacesBehindTheFigures)
         { "back", screen->backButton, w(screen->backButton) / 2 + 20, 540 - h(screen->backButton) / 2 - 20 },
         { "previous", screen->previousButton, 630 - 5 - w(screen->previousButton) / 2, 30 },
         { "next", screen->nextButton, 630 + 5 + w(screen->nextButton) / 2, 30 },
-        { "game menu", screen->settingsButton, 940 - w(screen->settingsButton) / 2, 20 + h(screen->settingsButton) / 2 },
+        { "game menu", screen->settingsButton, 940 - w(screen->settingsButton) / 2,
+            20 + h(screen->settingsButton) / 2 },
         { "agencies", screen->hiringButton, 940 - w(screen->hiringButton) / 2, 120 + h(screen->hiringButton) / 2 },
         { "maid list", screen->maidListButton, 940 - w(screen->maidListButton) / 2,
             220 + h(screen->maidListButton) / 2 },
@@ -335,8 +337,7 @@ TEST_F(EstateScreenTest, ADayChangeRefreshesIncomeExpensesAndEfficiencyButNotRoo
     EXPECT_EQ(lineTexts(*screen->textIncome), std::pair(std::string("Income: "), estate.describeIncome()));
     EXPECT_EQ(lineTexts(*screen->textExpenses), std::pair(std::string("Expenses: "), estate.describeExpenses()));
     EXPECT_EQ(lineTexts(*screen->textRooms), std::pair(std::string("Rooms: "), estate.describeRooms()));
-    EXPECT_EQ(
-        lineTexts(*screen->textEfficiency), std::pair(std::string("Efficiency: "), estate.describeEfficiency()));
+    EXPECT_EQ(lineTexts(*screen->textEfficiency), std::pair(std::string("Efficiency: "), estate.describeEfficiency()));
 
     for (const auto& line : { screen->textIncome, screen->textExpenses, screen->textRooms, screen->textEfficiency })
         line->text("stale", "stale");
@@ -346,8 +347,7 @@ TEST_F(EstateScreenTest, ADayChangeRefreshesIncomeExpensesAndEfficiencyButNotRoo
         app.step();
     EXPECT_EQ(lineTexts(*screen->textIncome), std::pair(std::string("Income: "), estate.describeIncome()));
     EXPECT_EQ(lineTexts(*screen->textExpenses), std::pair(std::string("Expenses: "), estate.describeExpenses()));
-    EXPECT_EQ(
-        lineTexts(*screen->textEfficiency), std::pair(std::string("Efficiency: "), estate.describeEfficiency()));
+    EXPECT_EQ(lineTexts(*screen->textEfficiency), std::pair(std::string("Efficiency: "), estate.describeEfficiency()));
     EXPECT_EQ(lineTexts(*screen->textRooms), std::pair(std::string("stale"), std::string("stale")));
 }
 
@@ -450,6 +450,48 @@ TEST_F(EstateScreenTest, TypingTheNameRenamesTheEstateAtEveryKeystrokeUpToTwenty
     EXPECT_EQ(screen->textEstateName->getText(), "Brides Bay");
     EXPECT_EQ(game->currentEstate->getName(), "Brides Bay");
     EXPECT_EQ(cardiff.getName(), "Newport upon the Usk");
+}
+
+TEST_F(EstateScreenTest, TwentyOfTheWidestLettersStayOnOneLineInsideTheNameBox)
+{
+    newGame();
+    app.stepSeconds(Screen::FADE_IN_SECONDS);
+    // The name as drawn without the caret, found as what it changes in the picture.
+    struct Drawn {
+        int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    };
+    const auto blank = [&] {
+        focusName();
+        clearName();
+        clickEmptyGround();
+        return app.render();
+    }();
+    auto drawn = [&](const std::string& name) {
+        focusName();
+        clearName();
+        app.type(name);
+        clickEmptyGround();
+        auto picture = app.render();
+        Drawn found;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.getPixel(x, y) != blank.getPixel(x, y))
+                    found = { std::min(found.left, x), std::min(found.top, y), std::max(found.right, x),
+                        std::max(found.bottom, y) };
+        return found;
+    };
+    const Drawn letter = drawn("W");
+    const std::string widest(20, 'W');
+    const Drawn line = drawn(widest);
+    EXPECT_EQ(screen->textEstateName->getText(), widest);
+    // One line: the rows of a single letter, never a second line over the task crosses.
+    EXPECT_GE(line.top, letter.top - 1);
+    EXPECT_LE(line.bottom, letter.bottom + 1);
+    const auto box = screen->textEstateName->text->getBounds();
+    EXPECT_EQ(box, (pf::display::Rectangle { 80, 15, 450, 50 }));
+    EXPECT_GE(line.left, box.x);
+    EXPECT_LT(line.right, box.right());
+    EXPECT_GT(line.right, box.right() - 30); // the line fills the box
 }
 
 TEST_F(EstateScreenTest, KeysTypedIntoTheNameStayThereUntilAClickElsewhereGivesThemBackToTheGame)

@@ -5,20 +5,20 @@
 #include "game/model/Settings.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/RequestLog.h"
+#include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/DebugUI.h"
 #include "game/ui/SettingToggleUI.h"
-#include "game/support/ContentIds.h"
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace maid::test {
 namespace {
-
 
 // A window twice the screens' size, so that fitting them to it shows.
 class SettingsScreenTest : public GameFixture {
@@ -127,6 +127,29 @@ TEST_F(SettingsScreenTest, TheSettingsFlippedHereAreThoseOfTheNextStart)
     ASSERT_TRUE(nextScreen);
     EXPECT_TRUE(nextScreen->showDebugInfoSetting->getState());
     EXPECT_TRUE(nextScreen->scaleToFitSetting->getState());
+}
+
+TEST_F(SettingsScreenTest, OnWindowsWiderThanTheScreenFittingShowsEveryControlAndContinueLeadsOut)
+{
+    flip(*openSettings()->scaleToFitSetting);
+    clickText("Continue");
+    for (auto [width, height] : { std::pair { 2560, 1080 }, std::pair { 3840, 1080 } }) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        app.host().resize(width, height);
+        auto screen = openSettings();
+        EXPECT_DOUBLE_EQ(Main::screenController->get_scale(), 2.0);
+        for (const auto& control :
+            std::initializer_list<std::shared_ptr<pf::display::DisplayObject>> { screen->continueButton->artwork,
+                screen->showDebugInfoSetting->artwork, screen->scaleToFitSetting->artwork }) {
+            auto bounds = control->getBounds();
+            EXPECT_GE(bounds.x, 0);
+            EXPECT_GE(bounds.y, 0);
+            EXPECT_LE(bounds.right(), width);
+            EXPECT_LE(bounds.bottom(), height);
+        }
+        clickText("Continue"); // reached by the pointer through the side bands' offset
+        EXPECT_TRUE(shown<PauseScreen>());
+    }
 }
 
 TEST_F(SettingsScreenTest, NoGlobalKeyActsOnTheSettingsSaveAndLoadScreens)

@@ -51,7 +51,8 @@ protected:
         return !layers.empty() && layers.back() == overlay->artwork;
     }
     const std::string& report() const { return overlay->topLeftText->text(); }
-    static std::string lines(int64_t fps10, const std::string& mouse, const std::string& key, const std::string& scale = "1")
+    static std::string lines(
+        int64_t fps10, const std::string& mouse, const std::string& key, const std::string& scale = "1")
     {
         std::string fps = std::to_string(fps10 / 10) + (fps10 % 10 ? "." + std::to_string(fps10 % 10) : "");
         return "SIZE  960x540\nSCALE " + scale + "\nFPS   " + fps + " / 24\nVERSION 0.1.0\nMOUSE " + mouse + "\n" + key
@@ -141,7 +142,7 @@ TEST_F(DebugUITest, TheScaleLineShowsTheScreensScaleToTwoDecimals)
         const char* scale;
     };
     for (const auto& [width, scale] : { Case { 1920, "2" }, Case { 1280, "1.33" }, Case { 1000, "1.04" } }) {
-        app.stage()->resize(width, 540);
+        app.stage()->resize(width, 1080); // tall enough for the width to set the scale
         app.step(48);
         std::string expected = std::string("\nSCALE ") + scale + "\n";
         EXPECT_NE(report().find(expected), std::string::npos) << report();

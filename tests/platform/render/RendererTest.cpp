@@ -216,6 +216,16 @@ TEST_F(TextLayout, WrapsWithinTheBoxOnlyWhenAsked)
     EXPECT_GT(wrapped.height, unwrapped.height);
 }
 
+TEST_F(TextLayout, AnInputFieldKeepsItsTextOnOneLineEvenWithWrappingOn)
+{
+    field->setWordWrap(true);
+    field->setType(TextFieldType::Input);
+    field->setText("one two three four five six seven eight nine ten");
+    EXPECT_EQ(renderer.textPainter().measure(*field).lines, 1);
+    field->setType(TextFieldType::Dynamic);
+    EXPECT_GE(renderer.textPainter().measure(*field).lines, 2);
+}
+
 TEST_F(TextLayout, AlignsWithinTheBox)
 {
     field->setText("Hi");
@@ -340,6 +350,44 @@ TEST_F(CaretDrawing, FollowsTheTypingToTheTextsEnd)
 
     field->setType(TextFieldType::Dynamic); // only an input field shows a caret
     EXPECT_TRUE(caret().columns.empty());
+}
+
+TEST_F(CaretDrawing, ALineLongerThanTheBoxScrollsOnlyAsFarAsKeepsTheCaretInside)
+{
+    auto textInk = [this] {
+        stage->setFocus(nullptr);
+        render();
+        return inkIn(picture, 0, 100);
+    };
+    for (auto alignment : { TextFormatAlign::Left, TextFormatAlign::Center, TextFormatAlign::Right }) {
+        SCOPED_TRACE(int(alignment));
+        align(alignment);
+        field->setText(std::string(30, 'M')); // about twice the box's width
+        Caret atEnd = caret();
+        ASSERT_EQ(atEnd.columns.size(), 1u);
+        EXPECT_GE(atEnd.columns[0], 180); // the end is shown, at the box's right edge
+        EXPECT_LE(atEnd.columns[0], 198);
+        Ink endShown = textInk();
+        EXPECT_LE(endShown.right, atEnd.columns[0] + 1);
+        EXPECT_LE(endShown.left, 4);
+
+        field->editKey(Keyboard::LEFT); // inside the shown part: only the caret moves
+        Caret oneBack = caret();
+        ASSERT_EQ(oneBack.columns.size(), 1u);
+        EXPECT_LT(oneBack.columns[0], atEnd.columns[0] - 5);
+        EXPECT_EQ(textInk().right, endShown.right);
+
+        field->editKey(Keyboard::HOME); // the start comes back into the box
+        Caret atStart = caret();
+        ASSERT_EQ(atStart.columns.size(), 1u);
+        EXPECT_EQ(atStart.columns[0], 2);
+        EXPECT_LE(textInk().left, 4);
+
+        field->setText("MM"); // short again: aligned in the box, nothing scrolled away
+        Ink shortText = textInk();
+        EXPECT_LT(shortText.right - shortText.left, 40);
+        EXPECT_GE(shortText.left, alignment == TextFormatAlign::Left ? 2 : 60);
+    }
 }
 
 } // namespace

@@ -56,6 +56,10 @@ TEST(PreferencePath, FollowsTheUsersDataFolder)
         { "/x", "/h", "vorrelt games", "/x/vorrelt games/Quenmoor" },
         { nullptr, "/h", "vorrelt games", "/h/.local/share/vorrelt games/Quenmoor" },
         { "", "/h", "vorrelt games", "/h/.local/share/vorrelt games/Quenmoor" },
+        // A relative data home is ignored: the saves must not depend on the working folder.
+        { "saves", "/h", "vorrelt games", "/h/.local/share/vorrelt games/Quenmoor" },
+        { "./x", "/h", "vorrelt games", "/h/.local/share/vorrelt games/Quenmoor" },
+        { "../x", "/h", "vorrelt games", "/h/.local/share/vorrelt games/Quenmoor" },
         { "/x", "/h", "", "/x/Quenmoor" },
     };
     for (const auto& c : cases) {
@@ -63,9 +67,11 @@ TEST(PreferencePath, FollowsTheUsersDataFolder)
         ScopedEnvironment home("HOME", c.home);
         EXPECT_EQ(preferencePath(c.company, "Quenmoor"), fs::path(c.expected));
     }
-    ScopedEnvironment dataHome("XDG_DATA_HOME", nullptr);
     ScopedEnvironment home("HOME", nullptr);
-    EXPECT_THROW(preferencePath("vorrelt games", "Quenmoor"), std::runtime_error);
+    for (const char* dataHome : { static_cast<const char*>(nullptr), "", "saves" }) {
+        ScopedEnvironment unusable("XDG_DATA_HOME", dataHome);
+        EXPECT_THROW(preferencePath("vorrelt games", "Quenmoor"), std::runtime_error);
+    }
 }
 
 // Every test gets its own empty data folder.
@@ -296,8 +302,8 @@ TEST_F(SharedObjectTest, ClaimingTheFolderKeepsOtherClaimsOffAndClearsStaleTempo
     for (const char* stale :
         { "net.test.store.sol.tmp-Ab12Cd", "net.test.store.sol.bad.tmp-abcdef", "net.test.store.sol.bad-2.tmp-ZZ9ZZZ" })
         writeFile(folder() / stale, "half a store");
-    const std::vector<std::string> others { "net.test.store.sol", "net.test.store.sol.bad", "net.test.store.sol.tmp-abc",
-        "notes.tmp-abcdef", "other.sol.tmp-dir123", "other.sol.tmp-link12" };
+    const std::vector<std::string> others { "net.test.store.sol", "net.test.store.sol.bad",
+        "net.test.store.sol.tmp-abc", "notes.tmp-abcdef", "other.sol.tmp-dir123", "other.sol.tmp-link12" };
     for (const std::string& other : others)
         writeFile(folder() / other, "kept");
     fs::remove(folder() / "other.sol.tmp-dir123");

@@ -1,7 +1,7 @@
 // The estate screen of a new game at Brides Bay with three of an agency's recruits hired, after a few game days:
 // the name, the value lines, the date, the waiting tasks, the monthly task circles and the
 // maids at work along the bottom.
-#include "Gallery.h"
+#include "ScreenSheet.h"
 
 #include "game/Main.h"
 #include "game/controller/EventBus.h"
@@ -16,11 +16,7 @@
 GALLERY_SHEET("ScreenEstate")
 {
     using namespace maid;
-    constexpr int32_t BRIDES_BAY = 71;
-    EventBus::requestGamePause.dispatch();
-    EventBus::requestNewGame.dispatch();
-    EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(BRIDES_BAY));
-    EventBus::newGameStarted.dispatch(Main::saves->activeGame);
+    gallery::startNewGameAt(gallery::BRIDES_BAY);
     auto recruits = *Main::hirelingProvider->getRecruits(Main::dataModel().AGENCY->getRowCast(0));
     for (size_t i = 0; i < 3; ++i) {
         const auto& maid = recruits.at(i);

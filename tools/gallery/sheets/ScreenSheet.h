@@ -3,11 +3,28 @@
 #include "Gallery.h"
 
 #include "game/Main.h"
+#include "game/controller/EventBus.h"
 #include "game/controller/MessageController.h"
+#include "game/dbvos/DBVOsModel.h"
+#include "game/model/SaveGame.h"
+#include "game/model/Saves.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace gallery {
+
+constexpr int32_t BRIDES_BAY = 71;
+
+// A new game owning the estate at the site, begun from the game menu: its estate screen shows.
+inline void startNewGameAt(int32_t site)
+{
+    using namespace maid;
+    EventBus::requestGamePause.dispatch();
+    EventBus::requestNewGame.dispatch();
+    EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(site));
+    EventBus::newGameStarted.dispatch(Main::saves->activeGame);
+}
 
 // Shows the game's screen under the sheet once the notices that earlier sheets left queued
 // have gone (for a minute at most) and the screen has faded in.
