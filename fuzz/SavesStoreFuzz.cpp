@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the game as the text of its saves store and reads them into games as
 // the load at start-up does. A text may only fail to decode; every game read must show on the
 // screens that show a loaded game, write out and read back to the same record, and every slot
-// that could not be read must be written back as it was stored.
+// that could not be read must read back from the written store as it was stored.
 #include "game/Main.h"
 #include "game/dbvos/DBVOsModel.h"
 #include "game/model/Estate.h"
@@ -55,6 +55,10 @@ void requireSameWhenReadBack(maid::SaveGame& game)
         std::abort();
 }
 
+// Two decoded values alike; NaN, which equals nothing, counts as alike when both hold it at the
+// same place, which their written forms show.
+bool sameRecord(const Dynamic& a, const Dynamic& b) { return a == b || Serializer::run(a) == Serializer::run(b); }
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -79,14 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     maid::Saves saves;
     saves.readFrom(stored);
     const Dynamic& storedSlots = stored.field("slots");
-    Dynamic written = saves.serialize();
+    // The slots as the next start would read them from the file the game writes.
+    Dynamic written = pf::serial::Unserializer::run(Serializer::run(saves.serialize()));
     const pf::rt::Array& writtenSlots = written.field("slots").asArray();
     auto& slots = saves.get_saveSlots();
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot]) {
             showGame(slots[slot]);
             requireSameWhenReadBack(*slots[slot]);
-        } else if (Serializer::run(writtenSlots.at(slot)) != Serializer::run(storedSlots.asArray().at(slot))) {
+        } else if (!sameRecord(writtenSlots.at(slot), storedSlots.asArray().at(slot))) {
             std::abort();
         }
     }

@@ -1,12 +1,15 @@
 // Start-up on the headless backend: the registry and the controllers made and set up in their
-// order, the stores read at their times, the debug exports, the exit request and a failed start.
+// order, the stores read at their times, the debug exports, the exit request and a failed start;
+// the saves store across starts.
 #include "game/ApplicationMain.h"
 #include "game/GameControllers.h"
 #include "game/Main.h"
+#include "game/assets/PackagedAssets.h"
 #include "game/controller/ActiveGameController.h"
 #include "game/controller/AutoSaveController.h"
 #include "game/controller/EstateTaskController.h"
 #include "game/controller/EventBus.h"
+#include "game/controller/GameStores.h"
 #include "game/controller/HiringController.h"
 #include "game/controller/KeyController.h"
 #include "game/controller/LoadController.h"
@@ -18,6 +21,7 @@
 #include "game/controller/TransferController.h"
 #include "game/core/ScreenController.h"
 #include "game/dbvos/DBVOsModel.h"
+#include "game/model/Maid.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/model/Settings.h"
@@ -25,6 +29,7 @@
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/MaidProvider.h"
 #include "game/screens/IntroScreen.h"
+#include "game/support/ContentIds.h"
 #include "game/support/TemporaryDataHome.h"
 #include "game/ui/DebugUI.h"
 #include "game/ui/MessageUI.h"
@@ -33,13 +38,17 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/ProcessExit.h"
+#include "platform/serial/Unserializer.h"
 #include "platform/store/SharedObject.h"
+#include "support/WithoutRootsRights.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
+#include <sstream>
 
 namespace maid {
 namespace {
@@ -358,8 +367,8 @@ TEST(StartUpFailure, ASecondCopyOnTheSameSavesRefusesBeforeItsWindowOpens)
     ASSERT_TRUE(firstCopy);
     bool windowOpened = false;
     ::testing::internal::CaptureStderr();
-    int status = ApplicationMain::main(
-        QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
+    int status
+        = ApplicationMain::main(QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
     std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, EXIT_FAILURE);
     EXPECT_FALSE(windowOpened);
@@ -368,9 +377,33 @@ TEST(StartUpFailure, ASecondCopyOnTheSameSavesRefusesBeforeItsWindowOpens)
             + ". Only one copy can use them at a time.\n");
 
     firstCopy.reset();
-    EXPECT_EQ(ApplicationMain::main(QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; }),
+    EXPECT_EQ(
+        ApplicationMain::main(QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; }),
         EXIT_SUCCESS);
     EXPECT_TRUE(windowOpened) << "once the first copy has ended";
+    pf::assets::Assets::setLibrary(nullptr);
+}
+
+// A lock file left by another user may only be read; the lock is taken through it all the same.
+TEST(StartUpFailure, ASecondCopyIsKeptOutEvenWhereTheLockFileIsReadOnly)
+{
+    test::TemporaryDataHome home;
+    auto firstCopy = pf::store::SharedObject::claimFolder();
+    ASSERT_TRUE(firstCopy);
+    std::filesystem::path lockFile = home.folder() / "lock";
+    std::filesystem::permissions(lockFile,
+        std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    std::filesystem::permissions(home.root(),
+        std::filesystem::perms::owner_all | std::filesystem::perms::group_exec | std::filesystem::perms::others_exec);
+    EXPECT_TRUE(::test::holdsWithoutRootsRights([] {
+        bool windowOpened = false;
+        ::testing::internal::CaptureStderr();
+        int status = ApplicationMain::main(
+            QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
+        std::string errors = ::testing::internal::GetCapturedStderr();
+        return status == EXIT_FAILURE && !windowOpened
+            && errors.find("Only one copy can use them at a time.") != std::string::npos;
+    }));
     pf::assets::Assets::setLibrary(nullptr);
 }
 
@@ -382,14 +415,198 @@ TEST(StartUpFailure, ASavesFolderThatCannotBeMadeIsReportedAndTheGameStillStarts
     std::ofstream(blocked) << "a file where the folder should be";
     bool windowOpened = false;
     ::testing::internal::CaptureStderr();
-    int status = ApplicationMain::main(
-        QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
+    int status
+        = ApplicationMain::main(QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
     std::string errors = ::testing::internal::GetCapturedStderr();
     pf::assets::Assets::setLibrary(nullptr);
     EXPECT_EQ(status, EXIT_SUCCESS);
     EXPECT_TRUE(windowOpened);
     EXPECT_EQ(errors.rfind("Could not create the folder " + (blocked / ApplicationMain::FILE).string() + ": ", 0), 0u)
         << errors;
+}
+
+namespace fs = std::filesystem;
+
+class SavedGamesAcrossStartsTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        stop();
+        pf::assets::Assets::setLibrary(nullptr);
+    }
+
+    // Starts the game as the program does, on a stage of its own, and lets it read the saved
+    // games; the notices and the trace of the run so far are kept.
+    void start()
+    {
+        stop();
+        pf::assets::Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(test::packagedAssets().folder()));
+        app = std::make_unique<pf::app::HeadlessApp>();
+        ApplicationMain::onLoaded(app->stage());
+        EventBus::requestMessageShow.add(Listener([this](const Dynamic& text) { notices.push_back(text.describe()); }));
+        run([this] { app->stepSeconds(1.1); });
+    }
+    void stop()
+    {
+        EventBus::removeAllListeners();
+        GameControllers::releaseServices();
+        app.reset();
+        notices.clear();
+        traced.clear();
+    }
+    // Runs `act`, adding what it traces to `traced`.
+    void run(const std::function<void()>& act)
+    {
+        ::testing::internal::CaptureStdout();
+        try {
+            act();
+        } catch (...) {
+            traced += ::testing::internal::GetCapturedStdout();
+            throw;
+        }
+        traced += ::testing::internal::GetCapturedStdout();
+    }
+    // A new game owning the household at Brides Bay, where maids can be hired.
+    void newGame()
+    {
+        EventBus::requestNewGame.dispatch();
+        EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(test::BRIDES_BAY));
+        EventBus::newGameStarted.dispatch(Main::saves->activeGame);
+    }
+    // A hire from an agency's screen, which the game follows with an auto-save.
+    void hire(const std::string& name)
+    {
+        EventBus::requestHiringScreen.dispatch(Main::dataModel().AGENCY->getRowCast(0));
+        auto maid = std::make_shared<Maid>();
+        maid->name = name;
+        EventBus::requestHireMaid.dispatch(maid);
+    }
+
+    fs::path savesFile() const { return home.folder() / (std::string(GameStores::SAVES) + ".sol"); }
+    static std::string readFile(const fs::path& file)
+    {
+        std::ostringstream text;
+        text << std::ifstream(file, std::ios::binary).rdbuf();
+        return text.str();
+    }
+    // The slots of the saves file, decoded as the next start reads them.
+    std::vector<Dynamic> slotsInFile() const
+    {
+        return pf::serial::Unserializer::run(readFile(savesFile()))
+            .field(GameStores::SAVES_KEY)
+            .field("slots")
+            .asArray();
+    }
+    std::vector<fs::path> backups() const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(home.folder())) {
+            if (entry.path().filename().string().find(".sol.bad") != std::string::npos)
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    test::TemporaryDataHome home;
+    std::unique_ptr<pf::app::HeadlessApp> app;
+    std::vector<std::string> notices;
+    std::string traced;
+};
+
+// A saves file that cannot be opened at start (here a folder in its place) is mended while the
+// game runs: the first write after that, a save or an auto-save, keeps every slot of the file
+// but the one it writes. Before the mending, saves are refused and the file stays as it is.
+TEST_F(SavedGamesAcrossStartsTest, AStoreUnreadableAtStartKeepsEverySlotWhenWrittenOnceMended)
+{
+    struct Case {
+        const char* firstWrite;
+        std::function<void()> write;
+        size_t slotWritten;
+    };
+    const Case cases[] = {
+        { "a save into slot 3", [] { EventBus::requestSaveInSlot.dispatch(3); }, 3 },
+        { "the auto-save after a hire", [this] { hire("Bea Hale"); }, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstWrite);
+        fs::remove_all(home.folder());
+        start();
+        newGame();
+        run([this] {
+            hire("Ann Reed");
+            EventBus::requestSaveInSlot.dispatch(2);
+        });
+        std::vector<Dynamic> before = slotsInFile();
+        ASSERT_EQ(before.size(), 3u);
+        ASSERT_TRUE(before[0].isRecord() && before[2].isRecord());
+
+        fs::path aside = savesFile().string() + ".aside";
+        fs::rename(savesFile(), aside);
+        fs::create_directories(savesFile() / "inside");
+        start();
+        EXPECT_EQ(
+            notices, std::vector<std::string> { "Could not read the saved games: the saves file cannot be opened." });
+        EXPECT_NE(traced.find(savesFile().string() + ": Is a directory"), std::string::npos) << traced;
+        EXPECT_TRUE(Main::saves->get_saveSlots().empty());
+
+        newGame();
+        notices.clear();
+        run([] { EventBus::requestSaveInSlot.dispatch(1); });
+        EXPECT_EQ(notices, std::vector<std::string> { "The game was not saved: the saves file cannot be opened." });
+        EXPECT_TRUE(fs::is_directory(savesFile() / "inside"));
+        EXPECT_TRUE(Main::saves->get_saveSlots().empty());
+
+        fs::remove_all(savesFile());
+        fs::rename(aside, savesFile());
+        notices.clear();
+        run(c.write);
+        std::vector<Dynamic> after = slotsInFile();
+        ASSERT_GE(after.size(), 3u);
+        EXPECT_TRUE(after[c.slotWritten].isRecord());
+        for (size_t slot : { 0, 2 }) {
+            if (slot != c.slotWritten) {
+                EXPECT_EQ(after[slot], before[slot]) << "slot " << slot;
+            }
+        }
+        EXPECT_TRUE(after[1].isNull()) << "the refused save left nothing";
+        EXPECT_TRUE(backups().empty());
+        ASSERT_GT(Main::saves->get_saveSlots().size(), 2u);
+        EXPECT_TRUE(Main::saves->get_saveSlots()[2]) << "the slots of the file are the game's again";
+    }
+}
+
+// Slot 1 holds a game the game cannot read. Every start says so; the one backup made at the
+// first start is enough for the next ones, even after an auto-save changed the file. Clearing
+// all saves clears that slot too, and its bytes stay in the backup.
+TEST_F(SavedGamesAcrossStartsTest, ADamagedSlotIsBackedUpOnceAndClearAllSavesClearsIt)
+{
+    const std::string damagedSlot = "oy8:gameDatey9:1%3A2%3A3y8:saveNamey3:oldg";
+    fs::create_directories(home.folder());
+    std::ofstream(savesFile(), std::ios::binary) << "oy5:savesoy5:slotsan" + damagedSlot + "hgg";
+    const std::string notice = "Could not read saved game 1; a copy was kept beside the saves.";
+    for (int startNumber = 1; startNumber <= 3; ++startNumber) {
+        SCOPED_TRACE(startNumber);
+        start();
+        EXPECT_EQ(notices, std::vector<std::string> { notice });
+        ASSERT_EQ(backups().size(), 1u);
+        EXPECT_NE(traced.find("Kept as " + backups()[0].string()), std::string::npos) << traced;
+        if (startNumber == 2) {
+            newGame();
+            run([this] { hire("Ann Reed"); });
+            EXPECT_EQ(slotsInFile()[1], pf::serial::Unserializer::run(damagedSlot));
+        }
+    }
+    fs::path backup = backups()[0];
+    std::string backedUp = readFile(backup);
+    EXPECT_NE(backedUp.find(damagedSlot), std::string::npos);
+
+    EventBus::requestClearAllSaves.dispatch();
+    for (const Dynamic& slot : slotsInFile())
+        EXPECT_TRUE(slot.isNull());
+    start();
+    EXPECT_TRUE(notices.empty()) << notices.front();
+    EXPECT_EQ(backups(), std::vector<fs::path> { backup });
+    EXPECT_EQ(readFile(backup), backedUp);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "game/controller/SaveController.h"
 
 #include "game/controller/EventBus.h"
+#include "game/controller/GameStoreReader.h"
 #include "game/controller/GameStores.h"
+#include "game/controller/StoreNotice.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/model/Settings.h"
-#include "platform/runtime/Trace.h"
 #include "platform/store/SharedObject.h"
 
 #include <cmath>
@@ -16,9 +17,10 @@ namespace maid {
 
 namespace {
 
-// Writes one record into its store; on failure tells the player and gives false.
-bool writeStore(std::string_view storeName, std::string_view key, const Dynamic& record, std::string_view failureText,
-    SaveController& controller)
+// Writes one record into its store, keeping the store's other keys; on failure tells the player
+// and gives false.
+bool writeStore(std::string_view storeName, std::string_view key, const Dynamic& record, std::string_view file,
+    std::string_view failureText, SaveController& controller)
 {
     try {
         auto store = pf::store::SharedObject::getLocal(std::string(storeName));
@@ -26,9 +28,7 @@ bool writeStore(std::string_view storeName, std::string_view key, const Dynamic&
         controller.commit(*store);
         return true;
     } catch (const std::exception& error) {
-        std::string message = std::string(failureText) + ": " + error.what();
-        PF_TRACE(message);
-        EventBus::requestMessageShow.dispatch(message);
+        StoreNotice::tell(std::string(failureText) + ": " + StoreNotice::reason(error, file) + ".", error.what());
         return false;
     }
 }
@@ -57,13 +57,23 @@ void SaveController::setup(std::shared_ptr<Saves> savesModel, std::shared_ptr<Se
 
 void SaveController::commit(pf::store::SharedObject& store) { store.flush(); }
 
-bool SaveController::saveGames() { return writeGames("The game was not saved"); }
-
-bool SaveController::writeGames(std::string_view failureText)
+bool SaveController::saveGames()
 {
-    saves->dateLastUpdated = pf::rt::LocalDate::now();
-    if (!writeStore(GameStores::SAVES, GameStores::SAVES_KEY, saves->serialize(), failureText, *this))
+    return changeSlots([](Saves&) {}, "The game was not saved");
+}
+
+bool SaveController::changeSlots(const std::function<void(Saves&)>& change, std::string_view failureText)
+{
+    if (!saves->storeRead && !GameStoreReader::readSaves(*saves, failureText))
         return false;
+    Saves::SlotsState kept = saves->slotsState();
+    change(*saves);
+    saves->dateLastUpdated = pf::rt::LocalDate::now();
+    if (!writeStore(
+            GameStores::SAVES, GameStores::SAVES_KEY, saves->serialize(), GameStores::SAVES_FILE, failureText, *this)) {
+        saves->restoreSlots(std::move(kept));
+        return false;
+    }
     saves->forgetRecordsSavedOver();
     EventBus::saveGameDataComplete.dispatch(shared_from_this());
     return true;
@@ -71,7 +81,9 @@ bool SaveController::writeGames(std::string_view failureText)
 
 bool SaveController::saveSettings()
 {
-    if (!writeStore(GameStores::SETTINGS, GameStores::SETTINGS_KEY, settings->serialize(),
+    // The settings screen shows every setting the store holds: what it writes is the player's
+    // whole choice, and reading the store again here keeps its other keys.
+    if (!writeStore(GameStores::SETTINGS, GameStores::SETTINGS_KEY, settings->serialize(), GameStores::SETTINGS_FILE,
             "The settings were not saved", *this))
         return false;
     EventBus::saveSettingsComplete.dispatch(shared_from_this());
@@ -80,11 +92,7 @@ bool SaveController::saveSettings()
 
 void SaveController::onRequestClearAllSaves(const Dynamic&)
 {
-    Saves::SlotList kept = saves->get_saveSlots();
-    for (auto& slot : saves->get_saveSlots())
-        slot = nullptr;
-    if (!writeGames("The saved games were not cleared"))
-        saves->get_saveSlots() = std::move(kept);
+    changeSlots([](Saves& all) { all.clearSlots(); }, "The saved games were not cleared");
 }
 
 void SaveController::onRequestSaveInSlot(const Dynamic& slot)
@@ -107,13 +115,14 @@ void SaveController::saveCopyInSlot(size_t slot)
 {
     auto copy = saves->activeGame->copy();
     copy->dateLastUpdated = pf::rt::LocalDate::now();
-    Saves::SlotList& slots = saves->get_saveSlots();
-    Saves::SlotList kept = slots;
-    if (slot >= slots.size())
-        slots.resize(slot + 1);
-    slots[slot] = std::move(copy);
-    if (!saveGames())
-        slots = std::move(kept);
+    changeSlots(
+        [&copy, slot](Saves& all) {
+            Saves::SlotList& slots = all.get_saveSlots();
+            if (slot >= slots.size())
+                slots.resize(slot + 1);
+            slots[slot] = std::move(copy);
+        },
+        "The game was not saved");
 }
 
 } // namespace maid

@@ -3,6 +3,7 @@
 #include "game/core/Signal.h"
 #include "platform/runtime/Object.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -40,10 +41,13 @@ public:
     void setup(std::shared_ptr<Saves> savesModel, std::shared_ptr<Settings> settingsModel);
 
 private:
-    // Puts a copy of the game being played in the slot and writes the store; a failed write
-    // takes the slots back to what the store still holds.
+    // Puts a copy of the game being played in the slot and writes the store.
     void saveCopyInSlot(size_t slot);
-    bool writeGames(std::string_view failureText);
+    // Makes the change to the slots and writes them all. A saves store this run has not read is
+    // read first, so that the change is made to the slots it holds, not written over them; while
+    // it cannot be read nothing is written. A failed write takes the slots back to what the
+    // store still holds. Gives whether the store was written.
+    bool changeSlots(const std::function<void(Saves&)>& change, std::string_view failureText);
 };
 
 } // namespace maid

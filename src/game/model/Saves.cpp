@@ -3,6 +3,7 @@
 #include "game/model/SaveGame.h"
 #include "game/model/StoredDate.h"
 #include "platform/runtime/ValueText.h"
+#include "platform/serial/Serializer.h"
 
 #include <algorithm>
 #include <exception>
@@ -19,22 +20,22 @@ std::shared_ptr<SaveGame> Saves::set_autosave(std::shared_ptr<SaveGame> game)
     return m_slots.front();
 }
 
-std::vector<std::string> Saves::readFrom(const Dynamic& record)
+std::vector<Saves::Unreadable> Saves::readFrom(const Dynamic& record)
 {
-    std::vector<std::string> unreadable;
+    std::vector<Unreadable> unreadable;
     m_slots.clear();
     m_unreadableRecords.clear();
     try {
         dateCreated = readDate("dateCreated", record, dateCreated);
         dateLastUpdated = readDate("dateLastUpdated", record, dateLastUpdated);
     } catch (const std::exception& error) {
-        unreadable.push_back(std::string("the dates of the saved games: ") + error.what());
+        unreadable.push_back({ std::nullopt, std::string("the dates of the saved games: ") + error.what() });
     }
     if (!record.isNull() && !record.isRecord())
-        unreadable.push_back("the saved games: the store holds no record of them");
+        unreadable.push_back({ std::nullopt, "the saved games: the store holds no record of them" });
     const Dynamic& slots = record.field("slots");
     if (!slots.isNull() && !slots.isArray())
-        unreadable.push_back("the save slots: they are not a list");
+        unreadable.push_back({ std::nullopt, "the save slots: they are not a list" });
     if (!slots.isArray())
         return unreadable;
     for (const Dynamic& entry : slots.asArray()) {
@@ -46,7 +47,7 @@ std::vector<std::string> Saves::readFrom(const Dynamic& record)
             } catch (const std::exception& error) {
                 // A half-read game would pass for the saved one: the slot stays empty instead.
                 game = nullptr;
-                unreadable.push_back(describeSlot(m_slots.size()) + ": " + error.what());
+                unreadable.push_back({ m_slots.size(), describeSlot(m_slots.size()) + ": " + error.what() });
                 // What could not be read is not the game's to drop.
                 m_unreadableRecords.resize(m_slots.size() + 1);
                 m_unreadableRecords.back() = entry;
@@ -82,9 +83,37 @@ void Saves::forgetRecordsSavedOver()
     }
 }
 
+void Saves::clearSlots()
+{
+    for (auto& slot : m_slots)
+        slot = nullptr;
+    // Their bytes are in the backup made when they could not be read.
+    m_unreadableRecords.clear();
+}
+
+void Saves::restoreSlots(SlotsState state)
+{
+    m_slots = std::move(state.games);
+    m_unreadableRecords = std::move(state.unreadableRecords);
+}
+
+bool Saves::holdsUnreadableRecords(const Dynamic& storedSlots) const
+{
+    for (size_t slot = 0; slot < m_unreadableRecords.size(); ++slot) {
+        if (m_unreadableRecords[slot].isNull())
+            continue;
+        // Compared written out: a record may hold NaN, which equals nothing, not even itself.
+        if (!storedSlots.isArray() || slot >= storedSlots.asArray().size()
+            || pf::serial::Serializer::run(storedSlots.asArray()[slot])
+                != pf::serial::Serializer::run(m_unreadableRecords[slot]))
+            return false;
+    }
+    return true;
+}
+
 std::string Saves::describeSlot(size_t slot)
 {
-    return slot == 0 ? "the auto-save slot" : "slot " + pf::rt::formatInt(static_cast<int32_t>(slot));
+    return slot == 0 ? "the auto-save" : "saved game " + pf::rt::formatInt(static_cast<int32_t>(slot));
 }
 
 } // namespace maid

@@ -25,8 +25,13 @@ std::unique_ptr<FolderLock> FolderLock::tryTake(const fs::path& folder)
         throw std::runtime_error("Could not create the folder " + folder.string() + ": " + error.message());
     fs::path file = folder / LOCK_FILE_NAME;
     int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int openError = errno;
+    // flock needs no write access: a lock file left read-only (another user's, a copied folder)
+    // still keeps a second copy out.
+    if (descriptor < 0 && (openError == EACCES || openError == EROFS))
+        descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        throw std::runtime_error("Could not open the lock file " + file.string() + ": " + std::strerror(errno));
+        throw std::runtime_error("Could not open the lock file " + file.string() + ": " + std::strerror(openError));
     int result;
     do
         result = ::flock(descriptor, LOCK_EX | LOCK_NB);

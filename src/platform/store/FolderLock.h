@@ -10,8 +10,9 @@ namespace pf::store {
 // no stale lock behind.
 class FolderLock {
 public:
-    // Takes the lock of `folder`, making the folder and its lock file when missing. Nothing
-    // when another process holds it; throws when the lock file cannot be made or locked.
+    // Takes the lock of `folder`, making the folder and its lock file when missing; a lock file
+    // that may only be read is locked all the same. Nothing when another process holds it;
+    // throws when the lock file cannot be made, opened or locked.
     static std::unique_ptr<FolderLock> tryTake(const std::filesystem::path& folder);
 
     ~FolderLock();

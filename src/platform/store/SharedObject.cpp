@@ -65,9 +65,9 @@ void SharedObject::load()
     std::optional<std::string> text;
     try {
         text = readStoreFile(m_filePath);
-    } catch (const std::exception& error) {
+    } catch (const StoreError& error) {
         // Nothing says the bytes are bad: the file stays for the player to mend its access.
-        throw std::runtime_error(std::string(error.what()) + "; the file is left as it is");
+        throw StoreError(std::string(error.what()) + "; the file is left as it is", error.errorNumber());
     }
     if (!text || text->empty())
         return;
@@ -92,6 +92,8 @@ void SharedObject::setAsideUnreadableFile()
 }
 
 std::optional<std::filesystem::path> SharedObject::keepBackup() const { return copyAsideStoreFile(m_filePath); }
+
+std::vector<std::filesystem::path> SharedObject::backups() const { return storeFileBackups(m_filePath); }
 
 SharedObject::FlushStatus SharedObject::flush()
 {

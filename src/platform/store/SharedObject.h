@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pf::store {
 
@@ -29,7 +30,7 @@ public:
 
     // Reads the store's file afresh into a new store object. No file, or an empty one, gives
     // an empty record. A file that cannot be opened or read (no permission, a folder in its
-    // place) is left where it is and this throws, saying why. A file that cannot be decoded, or
+    // place) is left where it is and this throws a StoreError, saying why. A file that cannot be decoded, or
     // holds something other than a record, is moved aside to a backup beside it (see
     // backupPath) and the store starts as an empty record; when even that fails, throws.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
@@ -42,8 +43,11 @@ public:
     // Where the unreadable file found at opening was moved to, so the player can be told.
     const std::optional<std::filesystem::path>& backupPath() const { return m_backupPath; }
     // Copies the file as it stands to a backup beside it, for a file that decoded but held values
-    // its reader could not use; gives the backup's name, nothing when there is no file.
+    // its reader could not use; gives the backup's name, nothing when there is no file. A backup
+    // holding the same bytes already is given instead of a new one.
     std::optional<std::filesystem::path> keepBackup() const;
+    // The backups beside the file, from this run or earlier ones.
+    std::vector<std::filesystem::path> backups() const;
 
     rt::Dynamic data = rt::Record {};
 

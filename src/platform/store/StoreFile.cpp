@@ -20,7 +20,7 @@ constexpr std::string_view TEMPORARY_SUFFIX = ".tmp-XXXXXX";
 
 [[noreturn]] void fail(const std::string& what, const fs::path& file, int error)
 {
-    throw std::runtime_error(what + " " + file.string() + ": " + std::strerror(error));
+    throw StoreError(what + " " + file.string() + ": " + std::strerror(error), error);
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -92,7 +92,9 @@ void writeStoreFile(const fs::path& file, std::string_view bytes)
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (error)
-        throw std::runtime_error("Could not create the folder " + file.parent_path().string() + ": " + error.message());
+        throw StoreError("Could not create the folder " + file.parent_path().string() + ": " + error.message(),
+            error.category() == std::generic_category() || error.category() == std::system_category() ? error.value()
+                                                                                                      : 0);
 
     std::string temporary = file.string() + std::string(TEMPORARY_SUFFIX);
     Descriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -116,18 +118,44 @@ void writeStoreFile(const fs::path& file, std::string_view bytes)
 
 namespace {
 
+constexpr int MAX_STORE_BACKUPS = 1000;
+
+// "<file>.bad" for number 1, "<file>.bad-<number>" after it.
+fs::path backupPathNumbered(const fs::path& file, int number)
+{
+    fs::path backup = file;
+    backup += number == 1 ? std::string(".bad") : ".bad-" + std::to_string(number);
+    return backup;
+}
+
+bool nothingAt(const fs::path& path)
+{
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
 // The first name "<file>.bad", "<file>.bad-2", ... that nothing holds yet.
 fs::path freeBackupPath(const fs::path& file)
 {
-    constexpr int maxBackups = 1000;
-    for (int number = 1; number <= maxBackups; ++number) {
-        fs::path backup = file;
-        backup += number == 1 ? std::string(".bad") : ".bad-" + std::to_string(number);
-        std::error_code error;
-        if (fs::symlink_status(backup, error).type() == fs::file_type::not_found)
+    for (int number = 1; number <= MAX_STORE_BACKUPS; ++number) {
+        fs::path backup = backupPathNumbered(file, number);
+        if (nothingAt(backup))
             return backup;
     }
-    throw std::runtime_error("Could not back up " + file.string() + ": too many backups beside it");
+    throw StoreError("Could not back up " + file.string() + ": too many backups beside it", 0);
+}
+
+// A backup that can be read and holds exactly `bytes`; one that cannot be read is passed over.
+std::optional<fs::path> backupHolding(const fs::path& file, const std::string& bytes)
+{
+    for (const fs::path& backup : storeFileBackups(file)) {
+        try {
+            if (readStoreFile(backup) == bytes)
+                return backup;
+        } catch (const StoreError&) {
+        }
+    }
+    return std::nullopt;
 }
 
 // A name that writeStoreFile gives its temporary files: a store file ("<name>.sol") or one of
@@ -160,11 +188,24 @@ fs::path moveAsideStoreFile(const fs::path& file)
     return backup;
 }
 
+std::vector<fs::path> storeFileBackups(const fs::path& file)
+{
+    std::vector<fs::path> backups;
+    for (int number = 1; number <= MAX_STORE_BACKUPS; ++number) {
+        fs::path backup = backupPathNumbered(file, number);
+        if (!nothingAt(backup))
+            backups.push_back(std::move(backup));
+    }
+    return backups;
+}
+
 std::optional<fs::path> copyAsideStoreFile(const fs::path& file)
 {
     std::optional<std::string> bytes = readStoreFile(file);
     if (!bytes)
         return std::nullopt;
+    if (auto kept = backupHolding(file, *bytes))
+        return kept;
     fs::path backup = freeBackupPath(file);
     writeStoreFile(backup, *bytes);
     return backup;

@@ -2,11 +2,28 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Whole-file reads and writes of store files. Failures throw std::runtime_error naming the file.
+// Whole-file reads and writes of store files. Failures throw StoreError naming the file.
 namespace pf::store {
+
+// A store file that could not be used, saying which and why, with the system's error number
+// (errno) when the system refused, 0 otherwise; callers turn that number into their own words.
+class StoreError : public std::runtime_error {
+public:
+    StoreError(const std::string& message, int errorNumber)
+        : std::runtime_error(message)
+        , m_errorNumber(errorNumber)
+    {
+    }
+    int errorNumber() const { return m_errorNumber; }
+
+private:
+    int m_errorNumber;
+};
 
 // The file's bytes, or nothing when it does not exist. Throws when it exists but cannot be read.
 std::optional<std::string> readStoreFile(const std::filesystem::path& file);
@@ -26,7 +43,11 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder);
 std::filesystem::path moveAsideStoreFile(const std::filesystem::path& file);
 
 // Copies the file to the next such free name beside it, leaving the file in place, and gives
-// that name; nothing when the file does not exist.
+// that name; nothing when the file does not exist. A backup that already holds the same bytes
+// is given instead of a new copy, so that a file kept as it is makes one backup, not one a run.
 std::optional<std::filesystem::path> copyAsideStoreFile(const std::filesystem::path& file);
+
+// The backups beside the file, "<file>.bad" first, then by number.
+std::vector<std::filesystem::path> storeFileBackups(const std::filesystem::path& file);
 
 } // namespace pf::store

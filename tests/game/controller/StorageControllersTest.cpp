@@ -1,14 +1,18 @@
 #include "game/controller/AutoSaveController.h"
+#include "game/controller/StoreNotice.h"
 #include "game/dbvos/CharacterRow.h"
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/dbvos/SkillRow.h"
 #include "game/model/GameDate.h"
 #include "game/model/Player.h"
 #include "game/support/StorageFixture.h"
-#include "platform/serial/Serializer.h"
 #include "platform/serial/Unserializer.h"
+#include "platform/store/StoreFile.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <stdexcept>
 
 namespace maid::test {
 namespace {
@@ -191,8 +195,7 @@ TEST_F(StorageControllersTest, AnUndecodableSavesFileIsKeptReportedAndLoadingCom
     EXPECT_EQ(log.entries, std::vector<std::string> { "loadGameDataComplete" });
     std::filesystem::path backup = savesFile().string() + ".bad";
     EXPECT_EQ(readFile(backup), "oy5:savesoy5:slotsaoy8:saveName");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Could not read the saved games. The file was kept as " + backup.string() + ".");
+    EXPECT_EQ(messages, std::vector<std::string> { "Could not read the saved games; a copy of the file was kept." });
 }
 
 TEST_F(StorageControllersTest, ASlotThatCannotBeReadIsReportedWhileTheOthersLoadAndTheFileIsKept)
@@ -212,21 +215,23 @@ TEST_F(StorageControllersTest, ASlotThatCannotBeReadIsReportedWhileTheOthersLoad
     loadController->saves = Main::saves;
     ::testing::internal::CaptureStdout();
     loadController->loadGames();
-    ::testing::internal::GetCapturedStdout();
+    std::string traced = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(log.entries.back(), "loadGameDataComplete");
     ASSERT_EQ(slots().size(), 4u);
     EXPECT_EQ(slots()[1], nullptr);
     EXPECT_NE(slots()[2], nullptr);
     EXPECT_NE(slots()[3], nullptr);
     std::filesystem::path backup = savesFile().string() + ".bad";
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("Could not read slot 1: ", 0), 0u) << messages[0];
-    EXPECT_NE(messages[0].find("The saves file was kept as " + backup.string() + "."), std::string::npos);
+    EXPECT_EQ(messages, std::vector<std::string> { "Could not read saved game 1; a copy was kept beside the saves." });
+    EXPECT_NE(
+        traced.find("Could not read saved game 1: Unexpected string format for Game Date: (1:1:1)."), std::string::npos)
+        << traced;
+    EXPECT_NE(traced.find("Kept as " + backup.string() + "."), std::string::npos) << traced;
     EXPECT_EQ(readFile(backup), text);
     EXPECT_EQ(readFile(savesFile()), text) << "the file itself is left until the next save";
 }
 
-TEST_F(StorageControllersTest, AnUnreadableSlotSurvivesASaveIntoAnotherSlotByteForByte)
+TEST_F(StorageControllersTest, AnUnreadableSlotReadsBackFromTheWrittenFileAsItWasStored)
 {
     // Slot 1's calendar has three parts; its keys stand in the order the store writes them.
     const std::string unreadableSlot
@@ -236,10 +241,11 @@ TEST_F(StorageControllersTest, AnUnreadableSlotSurvivesASaveIntoAnotherSlotByteF
     writeFile(savesFile(), "oy5:savesoy5:slotsan" + unreadableSlot + "nhgg");
     ::testing::internal::CaptureStdout();
     loadController->loadGames();
-    ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("Could not read slot 1: Unexpected string format for Game Date: (1:2:3).", 0), 0u)
-        << messages[0];
+    std::string traced = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(messages, std::vector<std::string> { "Could not read saved game 1; a copy was kept beside the saves." });
+    EXPECT_NE(
+        traced.find("Could not read saved game 1: Unexpected string format for Game Date: (1:2:3)."), std::string::npos)
+        << traced;
     EXPECT_EQ(slots(), Saves::SlotList(3));
     // Not even the copy beside the file is needed to keep it.
     std::filesystem::remove(savesFile().string() + ".bad");
@@ -247,10 +253,9 @@ TEST_F(StorageControllersTest, AnUnreadableSlotSurvivesASaveIntoAnotherSlotByteF
     startGame();
     EventBus::requestSaveInSlot.dispatch(2);
     EventBus::requestAutoSave.dispatch(nullptr);
-    // The file shares repeated texts between slots, so the slot is compared written on its own.
+    // The file shares repeated texts between slots: the slot is compared decoded from the file.
     ASSERT_EQ(storedSlots().size(), 3u);
-    EXPECT_EQ(pf::serial::Serializer::run(storedSlots()[1]),
-        pf::serial::Serializer::run(pf::serial::Unserializer::run(unreadableSlot)));
+    EXPECT_EQ(storedSlots()[1], pf::serial::Unserializer::run(unreadableSlot));
     EXPECT_TRUE(storedSlots()[0].isRecord());
     EXPECT_TRUE(storedSlots()[2].isRecord());
 
@@ -268,10 +273,10 @@ TEST_F(StorageControllersTest, AFailedWriteIsReportedAndNotAnnouncedAsSaved)
     EventBus::requestSettingsSave.dispatch(nullptr);
     ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(log.entries.empty()) << log.entries.front();
-    ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[0].rfind("The game was not saved: ", 0), 0u) << messages[0];
-    EXPECT_EQ(messages[1].rfind("The game was not saved: ", 0), 0u) << messages[1];
-    EXPECT_EQ(messages[2].rfind("The settings were not saved: ", 0), 0u) << messages[2];
+    EXPECT_EQ(messages,
+        (std::vector<std::string> { "The game was not saved: the saves file cannot be opened.",
+            "The game was not saved: the saves file cannot be opened.",
+            "The settings were not saved: the settings file cannot be opened." }));
     EXPECT_TRUE(slots().empty()) << "memory keeps what the store holds";
 }
 
@@ -307,6 +312,33 @@ TEST_F(StorageControllersTest, SettingsAreWrittenWholeAndReadBack)
     loadController->loadSettings();
     EXPECT_TRUE(Main::settings->scaleToFit);
     EXPECT_FALSE(Main::settings->showDebugInfo);
+}
+
+// The system's reasons for a failed store, in the player's words; anything else in general words.
+TEST(StoreNotice, TheSystemsReasonsBecomeAFewWordsThePlayerCanActOn)
+{
+    struct Case {
+        int errorNumber;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { ENOSPC, "the disk is full" },
+        { EDQUOT, "the disk is full" },
+        { EROFS, "the disk is read-only" },
+        { EACCES, "access to the saves file was refused" },
+        { EPERM, "access to the saves file was refused" },
+        { ENOTDIR, "the saves file cannot be opened" },
+        { EISDIR, "the saves file cannot be opened" },
+        { ELOOP, "the saves file cannot be opened" },
+        { EIO, "the saves file could not be used" },
+        { 0, "the saves file could not be used" },
+    };
+    for (const Case& c : cases) {
+        pf::store::StoreError error("Could not write /home/someone/.local/share/saves.sol", c.errorNumber);
+        EXPECT_EQ(StoreNotice::reason(error, "the saves file"), c.reason) << c.errorNumber;
+    }
+    EXPECT_EQ(StoreNotice::reason(std::runtime_error("Cannot serialise"), "the settings file"),
+        "the settings file could not be used");
 }
 
 } // namespace

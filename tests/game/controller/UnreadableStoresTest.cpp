@@ -15,6 +15,8 @@ class UnreadableStoresTest : public StorageFixture {
 protected:
     struct Store {
         const char* what;
+        const char* fileWords;
+        const char* notSaved;
         fs::path file;
         std::function<void()> load;
         std::function<void()> save;
@@ -24,22 +26,25 @@ protected:
     std::vector<Store> stores()
     {
         return {
-            { "the saved games", savesFile(), [this] { loadController->loadGames(); },
-                [] { EventBus::requestSaveInSlot.dispatch(1); }, GameStores::SAVES, GameStores::SAVES_KEY },
-            { "the settings", settingsFile(), [this] { loadController->loadSettings(); },
-                [] { EventBus::requestSettingsSave.dispatch(nullptr); }, GameStores::SETTINGS,
-                GameStores::SETTINGS_KEY },
+            { "the saved games", "the saves file", "The game was not saved", savesFile(),
+                [this] { loadController->loadGames(); }, [] { EventBus::requestSaveInSlot.dispatch(1); },
+                GameStores::SAVES, GameStores::SAVES_KEY },
+            { "the settings", "the settings file", "The settings were not saved", settingsFile(),
+                [this] { loadController->loadSettings(); }, [] { EventBus::requestSettingsSave.dispatch(nullptr); },
+                GameStores::SETTINGS, GameStores::SETTINGS_KEY },
         };
     }
-    // The player's messages while `act` runs; the trace lines are not wanted here.
+    // The player's messages while `act` runs; its trace lines go to `traced`.
     std::vector<std::string> messagesOf(const std::function<void()>& act)
     {
         messages.clear();
         ::testing::internal::CaptureStdout();
         act();
-        ::testing::internal::GetCapturedStdout();
+        traced = ::testing::internal::GetCapturedStdout();
         return messages;
     }
+
+    std::string traced;
 };
 
 TEST_F(UnreadableStoresTest, AStoreHoldingALoneValueIsKeptAsideReportedAtStartAndSavingWorks)
@@ -51,9 +56,10 @@ TEST_F(UnreadableStoresTest, AStoreHoldingALoneValueIsKeptAsideReportedAtStartAn
             writeFile(store.file, text);
             fs::path backup = store.file.string() + ".bad";
             EXPECT_EQ(messagesOf(store.load),
-                std::vector<std::string> { "Could not read " + std::string(store.what) + ". The file was kept as "
-                    + backup.string() + "." })
+                std::vector<std::string> {
+                    "Could not read " + std::string(store.what) + "; a copy of the file was kept." })
                 << store.what << " holding " << text;
+            EXPECT_NE(traced.find("It was kept as " + backup.string() + "."), std::string::npos) << traced;
             EXPECT_EQ(readFile(backup), text);
             EXPECT_EQ(messagesOf(store.save), std::vector<std::string> {}) << store.what << " holding " << text;
             EXPECT_TRUE(stored(store.name, store.key).isRecord()) << store.what << " holding " << text;
@@ -68,9 +74,12 @@ TEST_F(UnreadableStoresTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndLoadingAndS
         fs::remove_all(folder());
         fs::create_directories(store.file / "inside"); // a folder where the file should be
         std::string why = "Could not read " + store.file.string() + ": Is a directory; the file is left as it is";
-        EXPECT_EQ(messagesOf(store.load), std::vector<std::string> { "Could not read " + std::string(store.what) + ": " + why });
-        std::string notSaved = store.key == GameStores::SAVES_KEY ? "The game was not saved: " : "The settings were not saved: ";
-        EXPECT_EQ(messagesOf(store.save), std::vector<std::string> { notSaved + why });
+        std::string reason = ": " + std::string(store.fileWords) + " cannot be opened.";
+        EXPECT_EQ(
+            messagesOf(store.load), std::vector<std::string> { "Could not read " + std::string(store.what) + reason });
+        EXPECT_NE(traced.find(why), std::string::npos) << traced;
+        EXPECT_EQ(messagesOf(store.save), std::vector<std::string> { store.notSaved + reason });
+        EXPECT_NE(traced.find(why), std::string::npos) << traced;
         EXPECT_TRUE(fs::is_directory(store.file / "inside")) << store.what;
         EXPECT_FALSE(fs::exists(store.file.string() + ".bad")) << store.what;
     }

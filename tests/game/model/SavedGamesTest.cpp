@@ -198,9 +198,12 @@ TEST_F(SavedGamesTest, ASlotThatCannotBeReadStaysEmptyAndTheOthersAreRead)
     Saves saves;
     auto unreadable = saves.readFrom(record);
     ASSERT_EQ(unreadable.size(), 3u);
-    EXPECT_EQ(unreadable[0], "the auto-save slot: Invalid date format : 2020-1-2");
-    EXPECT_EQ(unreadable[1].rfind("slot 2: ", 0), 0u) << unreadable[1];
-    EXPECT_EQ(unreadable[2].rfind("slot 3: Invalid constructor", 0), 0u) << unreadable[2];
+    EXPECT_EQ(unreadable[0].slot, 0u);
+    EXPECT_EQ(unreadable[0].detail, "the auto-save: Invalid date format : 2020-1-2");
+    EXPECT_EQ(unreadable[1].slot, 2u);
+    EXPECT_EQ(unreadable[1].detail.rfind("saved game 2: ", 0), 0u) << unreadable[1].detail;
+    EXPECT_EQ(unreadable[2].slot, 3u);
+    EXPECT_EQ(unreadable[2].detail.rfind("saved game 3: Invalid constructor", 0), 0u) << unreadable[2].detail;
     auto& slots = saves.get_saveSlots();
     ASSERT_EQ(slots.size(), 5u);
     EXPECT_EQ(slots[0], nullptr);
@@ -211,12 +214,18 @@ TEST_F(SavedGamesTest, ASlotThatCannotBeReadStaysEmptyAndTheOthersAreRead)
     EXPECT_EQ(slots[4]->hiredMaids.size(), 1u);
     EXPECT_EQ(saves.dateCreated, LocalDate::fromString("2020-01-02 03:04:05"));
 
-    EXPECT_EQ(saves.readFrom(Record { { "dateLastUpdated", "yesterday" } }),
-        std::vector<std::string> { "the dates of the saved games: Invalid date format : yesterday" });
-    EXPECT_EQ(saves.readFrom(Record { { "slots", "none" } }),
-        std::vector<std::string> { "the save slots: they are not a list" });
-    EXPECT_EQ(
-        saves.readFrom(Dynamic(3)), std::vector<std::string> { "the saved games: the store holds no record of them" });
+    const std::pair<Dynamic, const char*> unreadableSets[] = {
+        { Record { { "dateLastUpdated", "yesterday" } },
+            "the dates of the saved games: Invalid date format : yesterday" },
+        { Record { { "slots", "none" } }, "the save slots: they are not a list" },
+        { Dynamic(3), "the saved games: the store holds no record of them" },
+    };
+    for (const auto& [stored, detail] : unreadableSets) {
+        unreadable = saves.readFrom(stored);
+        ASSERT_EQ(unreadable.size(), 1u) << detail;
+        EXPECT_EQ(unreadable[0].slot, std::nullopt) << detail;
+        EXPECT_EQ(unreadable[0].detail, detail);
+    }
 }
 
 // A game record with one maid at a bought estate, changed at one place by `change`.
@@ -292,19 +301,21 @@ TEST_F(DamagedGameTest, NumbersPlayCannotReachRefuseTheGame)
                  "The year of the game date is 2147483647, outside 1 to 100000" },
              { [](auto& game) { game["gameDate"] = "1:2147483647:1:1:1"; },
                  "The month of the game date is 2147483647, outside 1 to 12" },
-             { [](auto& game) { game["gameDate"] = "1:1:5:1:1"; },
-                 "The week of the game date is 5, outside 1 to 4" },
+             { [](auto& game) { game["gameDate"] = "1:1:5:1:1"; }, "The week of the game date is 5, outside 1 to 4" },
              { [](auto& game) { game["gameDate"] = "1:1:1:2147483647:1"; },
                  "The day of the game date is 2147483647, outside 1 to 7" },
-             { [](auto& game) { game["gameDate"] = "1:1:1:1:0"; },
-                 "The tick of the game date is 0, outside 1 to 20" },
+             { [](auto& game) { game["gameDate"] = "1:1:1:1:0"; }, "The tick of the game date is 0, outside 1 to 20" },
              { [&](auto& game) { maid(game)["birthDateInWeeks"] = -2147483647 - 1; },
                  "The birth week of the maid Ann is -2147483648, outside 0 to 16777216" },
              { [&](auto& game) { maid(game)["birthDateInWeeks"] = 2147483647; },
                  "The birth week of the maid Ann is 2147483647, outside 0 to 16777216" },
-             { [&](auto& game) { maid(game)["taskInProgress"] = Record { { "type", 1 }, { "remaining", 1e300 } }; },
+             { [&](auto& game) {
+                  maid(game)["taskInProgress"] = Record { { "type", 1 }, { "remaining", 1e300 } };
+              },
                  "The work left on the task of the maid Ann is 1e+300, outside 0 to 100" },
-             { [&](auto& game) { maid(game)["taskInProgress"] = Record { { "type", 1 }, { "remaining", -0.5 } }; },
+             { [&](auto& game) {
+                  maid(game)["taskInProgress"] = Record { { "type", 1 }, { "remaining", -0.5 } };
+              },
                  "The work left on the task of the maid Ann is -0.5, outside 0 to 100" },
          }) {
         EXPECT_EQ(readingFailure(gameRecord(c.change)), c.failure);
@@ -344,6 +355,35 @@ TEST_F(SavedGamesTest, AnUnreadableSlotIsWrittenBackAsStoredUntilAGameIsSavedOve
     saves.forgetRecordsSavedOver();
     saves.get_saveSlots()[1] = nullptr;
     EXPECT_TRUE(writtenSlots()[1].isNull());
+
+    saves.readFrom(Record { { "slots", Array { nullptr, damaged, good } } });
+    Saves::SlotsState kept = saves.slotsState();
+    saves.clearSlots();
+    EXPECT_EQ(writtenSlots(), (Array { nullptr, nullptr, nullptr })) << "clearing every slot clears it";
+    saves.restoreSlots(kept);
+    EXPECT_EQ(writtenSlots()[1], damaged) << "as a write that failed puts it back";
+}
+
+// A backup holds what could not be read when it holds every such slot's record at its slot.
+TEST_F(SavedGamesTest, ABackupsSlotsHoldTheUnreadableRecordsOnlyWhenEachIsThereAsStored)
+{
+    Dynamic good = startGame()->serialize();
+    Dynamic damaged = good;
+    damaged.asRecord()["gameDate"] = "1:2:3";
+    Dynamic otherDamage = damaged;
+    otherDamage.asRecord()["saveName"] = "other";
+    Saves saves;
+    saves.readFrom(Record { { "slots", Array { good, damaged } } });
+    const std::pair<Dynamic, bool> cases[] = {
+        { Array { nullptr, damaged }, true },
+        { Array { good, damaged, good }, true },
+        { Array { damaged, nullptr }, false },
+        { Array { nullptr, otherDamage }, false },
+        { Array { nullptr }, false },
+        { "slots", false },
+    };
+    for (const auto& [storedSlots, holds] : cases)
+        EXPECT_EQ(saves.holdsUnreadableRecords(storedSlots), holds) << storedSlots.describe();
 }
 
 } // namespace

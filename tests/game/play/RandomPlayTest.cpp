@@ -200,7 +200,8 @@ protected:
         auto store = pf::store::SharedObject::getLocal(std::string(GameStores::SAVES));
         EXPECT_FALSE(store->backupPath()) << "the saves file could not be decoded";
         Saves decoded;
-        EXPECT_EQ(decoded.readFrom(store->data.field(GameStores::SAVES_KEY)), std::vector<std::string> {});
+        auto unreadable = decoded.readFrom(store->data.field(GameStores::SAVES_KEY));
+        EXPECT_TRUE(unreadable.empty()) << unreadable.front().detail;
         auto& onDisk = decoded.get_saveSlots();
         auto& inGame = Main::saves->get_saveSlots();
         EXPECT_EQ(onDisk.size(), inGame.size());

@@ -104,7 +104,8 @@ protected:
         std::ofstream(file) << "oy5:savesoy5:slotsanoy7:estatesaoy4:namey5:Manory8:locationi71y4:typei99ghgoy7:"
                                "estatesaoy4:namey4:Homey8:locationi71y4:typei1ghghgg";
         startGame();
-        EventBus::requestMessageShow.add(Listener([this](const Dynamic& text) { messages.push_back(text.describe()); }));
+        EventBus::requestMessageShow.add(
+            Listener([this](const Dynamic& text) { messages.push_back(text.describe()); }));
         printed = printedWhile([this] { app.stepSeconds(SAVED_GAMES_READ_SECONDS); });
     }
     // What the game prints on either stream while `run` runs.
@@ -122,10 +123,11 @@ protected:
 
 TEST_F(UnplaceableEstateTest, TheSlotIsReportedOnceAtStartAndCannotBeLoaded)
 {
-    ASSERT_EQ(messages.size(), 1u);
-    std::string expected = "Could not read slot 1: The estate Manor cannot be placed: it has an unknown type 99.";
-    EXPECT_EQ(messages[0].rfind(expected, 0), 0u) << messages[0];
-    EXPECT_NE(printed.find(expected), std::string::npos) << printed;
+    EXPECT_EQ(messages, std::vector<std::string> { "Could not read saved game 1; a copy was kept beside the saves." });
+    EXPECT_NE(
+        printed.find("Could not read saved game 1: The estate Manor cannot be placed: it has an unknown type 99."),
+        std::string::npos)
+        << printed;
 
     auto& slots = Main::saves->get_saveSlots();
     ASSERT_EQ(slots.size(), 3u);

@@ -1,6 +1,7 @@
 #include "platform/store/SharedObject.h"
 
 #include "platform/store/PreferencePath.h"
+#include "support/WithoutRootsRights.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace pf::store {
 namespace {
@@ -231,23 +230,6 @@ TEST_F(SharedObjectTest, AFileHoldingALoneValueIsMovedAsideLikeAnUndecodableOne)
     }
 }
 
-// Runs `check` where file permissions hold: as root, in a child process that has become the
-// unprivileged user "nobody". Gives whether `check` held.
-bool holdsWithoutRootsRights(const std::function<bool()>& check)
-{
-    if (::geteuid() != 0)
-        return check();
-    constexpr uid_t nobody = 65534;
-    pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-            ::_exit(2);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // Only a file whose bytes are bad is moved aside: one that cannot be opened or read is left
 // where it is, for its owner to mend, and the error says which file and why.
 TEST_F(SharedObjectTest, AFileThatCannotBeOpenedIsLeftInPlaceAndSaysWhy)
@@ -289,7 +271,7 @@ TEST_F(SharedObjectTest, AFileThatCannotBeOpenedIsLeftInPlaceAndSaysWhy)
     writeFile(storeFile(), "oy5:savesi7g");
     fs::permissions(storeFile(), fs::perms::none);
     fs::permissions(m_root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    EXPECT_TRUE(holdsWithoutRootsRights([&] { return saysWhy(openingError(), "Permission denied"); }));
+    EXPECT_TRUE(::test::holdsWithoutRootsRights([&] { return saysWhy(openingError(), "Permission denied"); }));
     EXPECT_EQ(folderEntries(), std::vector<std::string> { "net.test.store.sol" });
     fs::permissions(storeFile(), fs::perms::owner_read);
     EXPECT_EQ(readFile(storeFile()), "oy5:savesi7g");
@@ -345,6 +327,14 @@ TEST_F(SharedObjectTest, KeepBackupCopiesTheFileAndLeavesItInPlace)
     EXPECT_EQ(readFile(*backup), "oy5:savesi7g");
     EXPECT_EQ(readFile(storeFile()), "oy5:savesi7g");
     EXPECT_EQ(readFile(folder() / "net.test.store.sol.bad"), "older");
+
+    // The same bytes are kept once, however often; other bytes get a backup of their own.
+    EXPECT_EQ(open()->keepBackup(), backup);
+    writeFile(storeFile(), "oy5:savesi8g");
+    EXPECT_EQ(open()->keepBackup(), folder() / "net.test.store.sol.bad-3");
+    EXPECT_EQ(open()->backups(),
+        (std::vector<fs::path> { folder() / "net.test.store.sol.bad", folder() / "net.test.store.sol.bad-2",
+            folder() / "net.test.store.sol.bad-3" }));
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#include "game/controller/GameStoreReader.h"
+
+#include "game/controller/GameStores.h"
+#include "game/controller/StoreNotice.h"
+#include "game/model/Saves.h"
+#include "game/model/Settings.h"
+#include "platform/serial/Unserializer.h"
+#include "platform/store/SharedObject.h"
+#include "platform/store/StoreFile.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace maid {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Opens the store, telling the player when it cannot be opened or had to be moved aside.
+std::shared_ptr<pf::store::SharedObject> openStore(
+    std::string_view storeName, std::string_view what, std::string_view file, std::string_view failureText)
+{
+    std::shared_ptr<pf::store::SharedObject> store;
+    try {
+        store = pf::store::SharedObject::getLocal(std::string(storeName));
+    } catch (const std::exception& error) {
+        StoreNotice::tell(std::string(failureText) + ": " + StoreNotice::reason(error, file) + ".", error.what());
+        return nullptr;
+    }
+    if (store->backupPath())
+        StoreNotice::tell("Could not read " + std::string(what) + "; a copy of the file was kept.",
+            "It was kept as " + store->backupPath()->string() + ".");
+    return store;
+}
+
+// Whether the backup's slots hold the slots the saves could not read, as they were stored.
+bool backupHoldsUnreadableSlots(const fs::path& backup, const Saves& saves)
+{
+    try {
+        std::optional<std::string> bytes = pf::store::readStoreFile(backup);
+        return bytes
+            && saves.holdsUnreadableRecords(
+                pf::serial::Unserializer::run(*bytes).field(GameStores::SAVES_KEY).field("slots"));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A backup holding what could not be read: a slot kept unread stays in the store from run to
+// run, so a backup that already holds it is enough; else a copy of the file as it stands.
+std::optional<fs::path> backupOfUnreadable(
+    const pf::store::SharedObject& store, const Saves& saves, const std::vector<Saves::Unreadable>& unreadable)
+{
+    if (std::all_of(unreadable.begin(), unreadable.end(), [](const auto& part) { return part.slot.has_value(); })) {
+        for (const fs::path& backup : store.backups()) {
+            if (backupHoldsUnreadableSlots(backup, saves))
+                return backup;
+        }
+    }
+    return store.keepBackup();
+}
+
+void tellUnreadable(
+    const pf::store::SharedObject& store, const Saves& saves, const std::vector<Saves::Unreadable>& unreadable)
+{
+    std::optional<fs::path> backup;
+    std::string kept;
+    try {
+        backup = backupOfUnreadable(store, saves, unreadable);
+        kept = backup ? " Kept as " + backup->string() + "." : "";
+    } catch (const std::exception& error) {
+        kept = std::string(" No copy could be kept: ") + error.what();
+    }
+    for (const Saves::Unreadable& part : unreadable) {
+        std::string what = part.slot ? Saves::describeSlot(*part.slot) : "the saved games";
+        std::string notice = backup ? "Could not read " + what + "; a copy was kept beside the saves."
+            : part.slot             ? "Could not read " + what + "; it stays in the saves as it was."
+                                    : "Could not read " + what + ", and no copy of them could be kept.";
+        StoreNotice::tell(notice, "Could not read " + part.detail + "." + kept);
+    }
+}
+
+} // namespace
+
+bool GameStoreReader::readSaves(Saves& saves, std::string_view failureText)
+{
+    auto store = openStore(GameStores::SAVES, "the saved games", GameStores::SAVES_FILE, failureText);
+    if (!store)
+        return false;
+    std::vector<Saves::Unreadable> unreadable = saves.readFrom(store->data.field(GameStores::SAVES_KEY));
+    saves.storeRead = true;
+    if (!unreadable.empty())
+        tellUnreadable(*store, saves, unreadable);
+    return true;
+}
+
+void GameStoreReader::readSettings(Settings& settings)
+{
+    auto store
+        = openStore(GameStores::SETTINGS, "the settings", GameStores::SETTINGS_FILE, "Could not read the settings");
+    if (store)
+        settings.readFrom(store->data.field(GameStores::SETTINGS_KEY));
+}
+
+} // namespace maid

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace maid {
+
+class Saves;
+class Settings;
+
+// Reads the game's stores into their models, for loading at start and for the save controller's
+// reading before it writes a store this run has not read. The player is told of what could not
+// be read, and what the models cannot hold is kept in a backup beside the store.
+class GameStoreReader {
+public:
+    // Gives whether the store could be opened; the saves then hold what it holds and count as
+    // read. A store that cannot be opened is reported as `failureText` and a short reason.
+    static bool readSaves(Saves& saves, std::string_view failureText);
+    static void readSettings(Settings& settings);
+};
+
+} // namespace maid

@@ -1,0 +1,39 @@
+#include "game/controller/StoreNotice.h"
+
+#include "game/controller/EventBus.h"
+#include "platform/runtime/Trace.h"
+#include "platform/store/StoreFile.h"
+
+#include <cerrno>
+
+namespace maid {
+
+std::string StoreNotice::reason(const std::exception& error, std::string_view file)
+{
+    auto storeError = dynamic_cast<const pf::store::StoreError*>(&error);
+    switch (storeError ? storeError->errorNumber() : 0) {
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EROFS:
+        return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+        return "access to " + std::string(file) + " was refused";
+    case ENOTDIR:
+    case EISDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
+        return std::string(file) + " cannot be opened";
+    default:
+        return std::string(file) + " could not be used";
+    }
+}
+
+void StoreNotice::tell(const std::string& notice, std::string_view detail)
+{
+    PF_TRACE(notice + " " + std::string(detail));
+    EventBus::requestMessageShow.dispatch(notice);
+}
+
+} // namespace maid
