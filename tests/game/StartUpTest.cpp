@@ -454,17 +454,22 @@ protected:
         notices.clear();
         traced.clear();
     }
-    // Runs `act`, adding what it traces to `traced`.
+    // Runs `act`, adding what it prints on either stream to `traced`.
     void run(const std::function<void()>& act)
     {
         ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        auto keepPrinted = [this] {
+            traced += ::testing::internal::GetCapturedStdout();
+            traced += ::testing::internal::GetCapturedStderr();
+        };
         try {
             act();
         } catch (...) {
-            traced += ::testing::internal::GetCapturedStdout();
+            keepPrinted();
             throw;
         }
-        traced += ::testing::internal::GetCapturedStdout();
+        keepPrinted();
     }
     // A new game owning the household at Brides Bay, where maids can be hired.
     void newGame()
@@ -583,7 +588,7 @@ TEST_F(SavedGamesAcrossStartsTest, ADamagedSlotIsBackedUpOnceAndClearAllSavesCle
     const std::string damagedSlot = "oy8:gameDatey9:1%3A2%3A3y8:saveNamey3:oldg";
     fs::create_directories(home.folder());
     std::ofstream(savesFile(), std::ios::binary) << "oy5:savesoy5:slotsan" + damagedSlot + "hgg";
-    const std::string notice = "Could not read saved game 1; a copy was kept beside the saves.";
+    const std::string notice = "Could not read saved game 1; a copy was kept as net.vorrelt.games.maid.saves.sol.bad.";
     for (int startNumber = 1; startNumber <= 3; ++startNumber) {
         SCOPED_TRACE(startNumber);
         start();

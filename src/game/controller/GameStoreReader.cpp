@@ -29,7 +29,8 @@ std::shared_ptr<pf::store::SharedObject> openStore(
         return nullptr;
     }
     if (store->backupPath())
-        StoreNotice::tell("Could not read " + std::string(what) + "; a copy of the file was kept.",
+        StoreNotice::tell("Could not read " + std::string(what) + "; the file was kept as "
+                + store->backupPath()->filename().string() + ".",
             "It was kept as " + store->backupPath()->string() + ".");
     return store;
 }
@@ -74,9 +75,10 @@ void tellUnreadable(
     }
     for (const Saves::Unreadable& part : unreadable) {
         std::string what = part.slot ? Saves::describeSlot(*part.slot) : "the saved games";
-        std::string notice = backup ? "Could not read " + what + "; a copy was kept beside the saves."
-            : part.slot             ? "Could not read " + what + "; it stays in the saves as it was."
-                                    : "Could not read " + what + ", and no copy of them could be kept.";
+        std::string notice = backup
+            ? "Could not read " + what + "; a copy was kept as " + backup->filename().string() + "."
+            : part.slot ? "Could not read " + what + "; it stays in the saves as it was."
+                        : "Could not read " + what + ", and no copy of them could be kept.";
         StoreNotice::tell(notice, "Could not read " + part.detail + "." + kept);
     }
 }

@@ -32,7 +32,7 @@ std::string StoreNotice::reason(const std::exception& error, std::string_view fi
 
 void StoreNotice::tell(const std::string& notice, std::string_view detail)
 {
-    PF_TRACE(notice + " " + std::string(detail));
+    PF_TRACE_ERROR(notice + " " + std::string(detail));
     EventBus::requestMessageShow.dispatch(notice);
 }
 

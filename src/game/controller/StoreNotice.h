@@ -8,12 +8,12 @@ namespace maid {
 
 // What the player is told when a store cannot be used: a notice short enough for two lines of
 // the notice box, in words the player can act on; the full error (the file's path, the system's
-// message) goes on the trace for whoever looks into it.
+// message) goes on standard error for whoever looks into it.
 class StoreNotice {
 public:
     // Why the store named `file` ("the saves file") could not be used, in a few words.
     static std::string reason(const std::exception& error, std::string_view file);
-    // Shows `notice` and traces it with `detail`.
+    // Shows `notice` and reports it with `detail` on standard error.
     static void tell(const std::string& notice, std::string_view detail);
 };
 

@@ -188,14 +188,16 @@ TEST_F(StorageControllersTest, AStoredFileWrittenByHandLoadsBackAndItsOtherKeysS
 TEST_F(StorageControllersTest, AnUndecodableSavesFileIsKeptReportedAndLoadingCompletes)
 {
     writeFile(savesFile(), "oy5:savesoy5:slotsaoy8:saveName");
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     loadController->loadGames();
-    ::testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(slots().empty());
     EXPECT_EQ(log.entries, std::vector<std::string> { "loadGameDataComplete" });
     std::filesystem::path backup = savesFile().string() + ".bad";
     EXPECT_EQ(readFile(backup), "oy5:savesoy5:slotsaoy8:saveName");
-    EXPECT_EQ(messages, std::vector<std::string> { "Could not read the saved games; a copy of the file was kept." });
+    EXPECT_EQ(messages,
+        std::vector<std::string> {
+            "Could not read the saved games; the file was kept as net.vorrelt.games.maid.saves.sol.bad." });
 }
 
 TEST_F(StorageControllersTest, ASlotThatCannotBeReadIsReportedWhileTheOthersLoadAndTheFileIsKept)
@@ -213,16 +215,18 @@ TEST_F(StorageControllersTest, ASlotThatCannotBeReadIsReportedWhileTheOthersLoad
 
     Main::saves = std::make_shared<Saves>();
     loadController->saves = Main::saves;
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     loadController->loadGames();
-    std::string traced = ::testing::internal::GetCapturedStdout();
+    std::string traced = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.entries.back(), "loadGameDataComplete");
     ASSERT_EQ(slots().size(), 4u);
     EXPECT_EQ(slots()[1], nullptr);
     EXPECT_NE(slots()[2], nullptr);
     EXPECT_NE(slots()[3], nullptr);
     std::filesystem::path backup = savesFile().string() + ".bad";
-    EXPECT_EQ(messages, std::vector<std::string> { "Could not read saved game 1; a copy was kept beside the saves." });
+    EXPECT_EQ(messages,
+        std::vector<std::string> {
+            "Could not read saved game 1; a copy was kept as net.vorrelt.games.maid.saves.sol.bad." });
     EXPECT_NE(
         traced.find("Could not read saved game 1: Unexpected string format for Game Date: (1:1:1)."), std::string::npos)
         << traced;
@@ -239,10 +243,12 @@ TEST_F(StorageControllersTest, AnUnreadableSlotReadsBackFromTheWrittenFileAsItWa
           "gameDatey9:1%3A2%3A3y10:hiredMaidsaoy18:assignedLocationIdi71y4:namey10:Ann%20Reedy6:skillsai2hghy6:"
           "playeroy9:characteri2y10:playerNamey4:Quengy8:saveNamey3:oldg";
     writeFile(savesFile(), "oy5:savesoy5:slotsan" + unreadableSlot + "nhgg");
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     loadController->loadGames();
-    std::string traced = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(messages, std::vector<std::string> { "Could not read saved game 1; a copy was kept beside the saves." });
+    std::string traced = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(messages,
+        std::vector<std::string> {
+            "Could not read saved game 1; a copy was kept as net.vorrelt.games.maid.saves.sol.bad." });
     EXPECT_NE(
         traced.find("Could not read saved game 1: Unexpected string format for Game Date: (1:2:3)."), std::string::npos)
         << traced;
@@ -267,11 +273,11 @@ TEST_F(StorageControllersTest, AFailedWriteIsReportedAndNotAnnouncedAsSaved)
 {
     startGame();
     blockTheStores();
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     EventBus::requestSaveInSlot.dispatch(1);
     EventBus::requestAutoSave.dispatch(nullptr);
     EventBus::requestSettingsSave.dispatch(nullptr);
-    ::testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(log.entries.empty()) << log.entries.front();
     EXPECT_EQ(messages,
         (std::vector<std::string> { "The game was not saved: the saves file cannot be opened.",

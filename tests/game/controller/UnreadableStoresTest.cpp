@@ -38,9 +38,9 @@ protected:
     std::vector<std::string> messagesOf(const std::function<void()>& act)
     {
         messages.clear();
-        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         act();
-        traced = ::testing::internal::GetCapturedStdout();
+        traced = ::testing::internal::GetCapturedStderr();
         return messages;
     }
 
@@ -56,8 +56,8 @@ TEST_F(UnreadableStoresTest, AStoreHoldingALoneValueIsKeptAsideReportedAtStartAn
             writeFile(store.file, text);
             fs::path backup = store.file.string() + ".bad";
             EXPECT_EQ(messagesOf(store.load),
-                std::vector<std::string> {
-                    "Could not read " + std::string(store.what) + "; a copy of the file was kept." })
+                std::vector<std::string> { "Could not read " + std::string(store.what) + "; the file was kept as "
+                    + backup.filename().string() + "." })
                 << store.what << " holding " << text;
             EXPECT_NE(traced.find("It was kept as " + backup.string() + "."), std::string::npos) << traced;
             EXPECT_EQ(readFile(backup), text);

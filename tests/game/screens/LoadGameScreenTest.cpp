@@ -123,7 +123,9 @@ protected:
 
 TEST_F(UnplaceableEstateTest, TheSlotIsReportedOnceAtStartAndCannotBeLoaded)
 {
-    EXPECT_EQ(messages, std::vector<std::string> { "Could not read saved game 1; a copy was kept beside the saves." });
+    EXPECT_EQ(messages,
+        std::vector<std::string> {
+            "Could not read saved game 1; a copy was kept as net.vorrelt.games.maid.saves.sol.bad." });
     EXPECT_NE(
         printed.find("Could not read saved game 1: The estate Manor cannot be placed: it has an unknown type 99."),
         std::string::npos)

@@ -15,5 +15,15 @@ TEST(Trace, PrintsFileBaseNameLineAndMessage)
         "TraceTest.cpp:" + std::to_string(line) + ": Warning: something\nUnit.cpp:809: x\n");
 }
 
+TEST(Trace, ErrorsGoToStandardErrorOnly)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int line = __LINE__ + 1;
+    PF_TRACE_ERROR("Could not open x");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "TraceTest.cpp:" + std::to_string(line) + ": Could not open x\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 } // namespace
 } // namespace pf::rt
