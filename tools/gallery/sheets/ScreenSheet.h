@@ -9,6 +9,9 @@
 
 namespace gallery {
 
+// Long enough for the notices of earlier sheets, six waiting at most, to have gone.
+constexpr double NOTICES_GONE_SECONDS = 32;
+
 // Shows the game's screen under the sheet once the notices that earlier sheets left queued
 // have gone (for a minute at most) and the screen has faded in.
 inline void showSettledScreen(Sheet& sheet)
