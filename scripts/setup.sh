@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ pkg-config make lld
+  cmake g++ pkg-config make lld python3
   libsdl2-dev libcairo2-dev libpango1.0-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev

@@ -45,8 +45,10 @@ bool registerSheet(const std::string& name, SheetBuilder builder);
 #define GALLERY_CONCAT_INNER(a, b) a##b
 #define GALLERY_CONCAT(a, b) GALLERY_CONCAT_INNER(a, b)
 // Defines a sheet in a file of its own: GALLERY_SHEET("buttons") { sheet.canvas->addChild(...); }
-#define GALLERY_SHEET(name)                                                                                      \
-    static void GALLERY_CONCAT(buildSheet_, __LINE__)(gallery::Sheet & sheet);                                  \
-    [[maybe_unused]] static const bool GALLERY_CONCAT(sheetRegistered_, __LINE__)                               \
-        = gallery::registerSheet(name, GALLERY_CONCAT(buildSheet_, __LINE__));                                   \
-    static void GALLERY_CONCAT(buildSheet_, __LINE__)(gallery::Sheet & sheet)
+// The counter, unlike the line, numbers the sheets of all the files that one batch compiles together.
+#define GALLERY_SHEET(name) GALLERY_NUMBERED_SHEET(name, __COUNTER__)
+#define GALLERY_NUMBERED_SHEET(name, number)                                                                           \
+    static void GALLERY_CONCAT(buildSheet_, number)(gallery::Sheet & sheet);                                           \
+    [[maybe_unused]] static const bool GALLERY_CONCAT(sheetRegistered_, number)                                        \
+        = gallery::registerSheet(name, GALLERY_CONCAT(buildSheet_, number));                                           \
+    static void GALLERY_CONCAT(buildSheet_, number)(gallery::Sheet & sheet)

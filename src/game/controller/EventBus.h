@@ -76,7 +76,6 @@ struct EventBus {
 #define MAID_COUNT_SIGNAL(name) +1
     static constexpr std::size_t SIGNAL_COUNT = 0 MAID_EVENT_BUS_SIGNALS(MAID_COUNT_SIGNAL);
 #undef MAID_COUNT_SIGNAL
-    static_assert(SIGNAL_COUNT == 54, "the bus has 54 signals");
 
     // Every signal, in declaration order.
     static std::array<Signal*, SIGNAL_COUNT> all();

@@ -21,7 +21,7 @@ template <class T> T select(const std::vector<T>& list, std::optional<int32_t> i
 }
 
 // The table's rows in table order, as its row class.
-template <class Row, class Table> std::vector<std::shared_ptr<Row>> rowsOf(const Table& table)
+template <class Row, class Table> std::vector<std::shared_ptr<Row>> tableRowsAs(const Table& table)
 {
     std::vector<std::shared_ptr<Row>> rows;
     for (const auto& row : table.get_rowList())
@@ -61,17 +61,17 @@ std::shared_ptr<OutfitTypeRow> OutfitProvider::selectOutfitType(std::optional<in
 
 std::shared_ptr<OutfitColourRow> OutfitProvider::selectOutfitColour(std::optional<int32_t> index)
 {
-    return select(rowsOf<OutfitColourRow>(*Main::dataModel().OUTFIT_COLOUR), index, "outfit colours");
+    return select(tableRowsAs<OutfitColourRow>(*Main::dataModel().OUTFIT_COLOUR), index, "outfit colours");
 }
 
 std::shared_ptr<HairTypeRow> OutfitProvider::selectHairType(std::optional<int32_t> index)
 {
-    return select(rowsOf<HairTypeRow>(*Main::dataModel().HAIR_TYPE), index, "hair types");
+    return select(tableRowsAs<HairTypeRow>(*Main::dataModel().HAIR_TYPE), index, "hair types");
 }
 
 std::shared_ptr<HairColourRow> OutfitProvider::selectHairColour(std::optional<int32_t> index)
 {
-    return select(rowsOf<HairColourRow>(*Main::dataModel().HAIR_COLOUR), index, "hair colours");
+    return select(tableRowsAs<HairColourRow>(*Main::dataModel().HAIR_COLOUR), index, "hair colours");
 }
 
 std::optional<HairAccessoryEnum> OutfitProvider::selectHairAccessory(std::optional<int32_t> index)

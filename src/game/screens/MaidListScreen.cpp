@@ -32,9 +32,13 @@ constexpr int32_t PANEL_FILL = 0xE0E0E0;
 constexpr int PANEL_CORNER = 20;
 constexpr double PANEL_FILL_ALPHA = 0.5;
 
-std::shared_ptr<PanelUI> panel(int width, int height, double x, double y)
+// A translucent grey panel without a shadow, its top-left corner at (x, y).
+std::shared_ptr<PanelUI> greyPanel(int width, int height, double x, double y)
 {
-    return flatPanel(width, height, PANEL_CORNER, PANEL_FILL, PANEL_FILL_ALPHA, palette::PANEL_LINE, x, y);
+    auto panel = std::make_shared<PanelUI>();
+    panel->setup(width, height, PANEL_CORNER, PANEL_FILL, palette::PANEL_LINE, 0, PANEL_FILL_ALPHA);
+    panel->move(x, y);
+    return panel;
 }
 
 // Only ASCII letters are lower-cased, byte by byte.
@@ -81,8 +85,8 @@ void MaidListScreen::buildHeader()
     auto screen = self();
     // The button is the payload, so the estate screen shows the current estate.
     backButton = makeBackButton(EventBus::requestEstateScreen.dispatchFunction());
-    topPanel = panel(920, 80, 20, 20);
-    mainPanel = panel(760, 390, 180, 120);
+    topPanel = greyPanel(920, 80, 20, 20);
+    mainPanel = greyPanel(760, 390, 180, 120);
     topIcon = std::make_shared<BitmapUI>();
     topIcon->setup("img/icon/estate_icon_mansion.png");
     topIcon->move(65, topPanel->get_verticalCenter());
@@ -90,9 +94,8 @@ void MaidListScreen::buildHeader()
     topTitle->fontSize(37).align("left").size(800, 55).move(105, 35);
     maidAvatar = MaidUI::create();
     maidAvatar->move(100, 220);
-    viewMaidButton = ButtonUI::make();
-    viewMaidButton->setup("View Info", Listener::weakMethod(screen, &MaidListScreen::onViewMaidButton), true);
-    viewMaidButton->move(100, 350);
+    viewMaidButton
+        = shortButton("View Info", Listener::weakMethod(screen, &MaidListScreen::onViewMaidButton), 100, 350);
 }
 
 void MaidListScreen::buildMainPanel()

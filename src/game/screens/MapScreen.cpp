@@ -16,6 +16,7 @@
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MapInfoPanelUI.h"
 #include "game/ui/MapMarkerUI.h"
+#include "game/ui/Palette.h"
 #include "game/ui/TextUI.h"
 #include "platform/assets/Assets.h"
 #include "platform/tween/Tweener.h"
@@ -45,7 +46,7 @@ void MapScreen::setup()
 {
     setBackground("img/background/background_plain.png");
     backButton = makeBackButton(Listener::weakMethod(self(), &MapScreen::checkMapHistory));
-    textMapName = TextUI::makeFor("Map Name", 0xFFFFFF);
+    textMapName = TextUI::makeFor("Map Name", palette::WHITE);
     textMapName->fontSize(44).align("left").size(450, 65);
     textMapName->move(TITLE_X, TITLE_Y);
     infoPanel = std::make_shared<MapInfoPanelUI>();

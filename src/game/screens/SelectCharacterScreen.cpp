@@ -17,6 +17,7 @@
 #include "game/ui/KeyValueTextUI.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PanelUI.h"
+#include "game/ui/ScreenControls.h"
 #include "game/ui/TextUI.h"
 #include "platform/tween/Tweener.h"
 
@@ -183,9 +184,8 @@ void SelectCharacterScreen::setup()
     descriptionText = detailText("Description", 22, "justify", 120);
     descriptionText->move(DETAILS_LEFT, HEIGHT / 2.0 - 90);
 
-    chooseButton = ButtonUI::make();
-    chooseButton->setup("Choose", Listener::weakMethod(self, &SelectCharacterScreen::onChooseButton), true);
-    chooseButton->move(WIDTH / 2.0 + 250, HEIGHT / 2.0 + 30);
+    chooseButton = shortButton("Choose", Listener::weakMethod(self, &SelectCharacterScreen::onChooseButton),
+        WIDTH / 2.0 + 250, HEIGHT / 2.0 + 30);
 
     infoPanel = panel(450, 170, 30, PANEL_PALE, PANEL_PALE, 1);
     center(*infoPanel->artwork, 2, 142);

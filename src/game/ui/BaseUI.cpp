@@ -1,5 +1,6 @@
 #include "game/ui/BaseUI.h"
 
+#include "game/ui/Palette.h"
 #include "platform/tween/Tweener.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ void BaseUI::drawBorder(double width, double height)
 {
     auto& graphics = artwork->graphics();
     graphics.clear();
-    graphics.beginFill(0xFFFFFF, 0.3);
+    graphics.beginFill(palette::WHITE, 0.3);
     graphics.drawRoundRect(0, 0, width, height, 12, 12);
     graphics.endFill();
 }

@@ -5,6 +5,7 @@
 #include "game/core/Text.h"
 #include "game/model/Saves.h"
 #include "game/model/Settings.h"
+#include "game/ui/Palette.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/ValueText.h"
@@ -22,7 +23,7 @@ double roundedTo(double value, double places) { return std::floor(value * places
 } // namespace
 
 DebugUI::DebugUI(std::shared_ptr<ScreenController> screenController)
-    : topLeftText(Text::makeTextField("fonts/lucon.ttf", 14, 0xFFFFFF, "left"))
+    : topLeftText(Text::makeTextField("fonts/lucon.ttf", 14, palette::WHITE, "left"))
     , screenController(std::move(screenController))
 {
     artwork->setMouseEnabled(false);

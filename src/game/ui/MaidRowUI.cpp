@@ -3,6 +3,7 @@
 #include "game/controller/EventBus.h"
 #include "game/model/Estate.h"
 #include "game/model/Maid.h"
+#include "game/ui/Palette.h"
 
 #include <stdexcept>
 
@@ -29,7 +30,7 @@ MaidRowUI& MaidRowUI::select()
 
 void MaidRowUI::updateRowColour()
 {
-    int fill = selected || !worksAtEstate ? ROW_BLUE : HOME_WHITE;
+    int fill = selected || !worksAtEstate ? ROW_BLUE : palette::WHITE;
     double fillAlpha = selected ? 1 : PALE_ALPHA;
     rowBorder->setup(WIDTH, HEIGHT, CORNER, fill, 0x000000, 0, fillAlpha, 0);
 }

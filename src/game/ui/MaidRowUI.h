@@ -25,7 +25,6 @@ public:
     static constexpr int HEIGHT = 30;
     static constexpr int CORNER = 10;
     static constexpr int ROW_BLUE = 0x3D85C6;
-    static constexpr int HOME_WHITE = 0xFFFFFF;
     static constexpr double PALE_ALPHA = 0.3;
     static constexpr int FONT_SIZE = 18;
 

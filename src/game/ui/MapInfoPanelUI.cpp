@@ -5,6 +5,7 @@
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/dbvos/MapLocationRow.h"
 #include "game/model/Estate.h"
+#include "game/ui/Palette.h"
 #include "platform/runtime/ValueText.h"
 #include "platform/tween/Tweener.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 void showLine(TextUI& line, const std::string& text, double fontSize, double width, double height, double x, double y)
 {
-    line.setup(text, MapInfoPanelUI::TEXT_COLOUR).align("left").fontSize(fontSize).size(width, height).move(x, y);
+    line.setup(text, palette::WHITE).align("left").fontSize(fontSize).size(width, height).move(x, y);
 }
 
 std::string describeType(const MapLocationRow& location)

@@ -21,7 +21,6 @@ class MapInfoPanelUI : public BaseUI {
 public:
     static constexpr int PANEL_WIDTH = 360;
     static constexpr int PANEL_HEIGHT = 180;
-    static constexpr int TEXT_COLOUR = 0xFFFFFF;
     static constexpr double FADE_OUT_SECONDS = 0.3;
     static constexpr double FADE_IN_SECONDS = 0.4;
 

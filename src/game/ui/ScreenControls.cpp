@@ -1,7 +1,6 @@
 #include "game/ui/ScreenControls.h"
 
 #include "game/ui/ButtonUI.h"
-#include "game/ui/PanelUI.h"
 #include "game/ui/TextUI.h"
 #include "platform/assets/Assets.h"
 
@@ -21,15 +20,6 @@ std::shared_ptr<TextUI> borderedText(
     auto text = TextUI::makeFor(placeholder, colour);
     text->size(width, height).addBorder().move(x, y);
     return text;
-}
-
-std::shared_ptr<PanelUI> flatPanel(
-    int width, int height, int corner, int fill, double fillAlpha, int line, double x, double y)
-{
-    auto panel = std::make_shared<PanelUI>();
-    panel->setup(width, height, corner, fill, line, 0, fillAlpha);
-    panel->move(x, y);
-    return panel;
 }
 
 std::shared_ptr<pf::display::Bitmap> centredPicture(const std::string& path, int x, int y)

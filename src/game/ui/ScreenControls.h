@@ -10,7 +10,6 @@
 namespace maid {
 
 class ButtonUI;
-class PanelUI;
 class TextUI;
 
 // The small controls the screens build the same way, each made and placed in one call.
@@ -20,9 +19,6 @@ std::shared_ptr<ButtonUI> shortButton(const std::string& label, ActionButtonUI::
 // A text in a translucent box of its own size, its top-left corner at (x, y).
 std::shared_ptr<TextUI> borderedText(
     const std::string& placeholder, int32_t colour, double width, double height, double x, double y);
-// A panel without a shadow, its outline and fill in these colours, its top-left corner at (x, y).
-std::shared_ptr<PanelUI> flatPanel(
-    int width, int height, int corner, int fill, double fillAlpha, int line, double x, double y);
 // The picture at `path`, its middle on (x, y) on whole pixels. Placed once: a picture shown in
 // it later keeps this top-left corner.
 std::shared_ptr<pf::display::Bitmap> centredPicture(const std::string& path, int x, int y);

@@ -10,7 +10,6 @@
 namespace maid::test {
 namespace {
 
-constexpr int32_t HARRIS = 24; // House Hold
 constexpr int32_t MANSION = 1;
 constexpr int32_t OFFICE = 3; // no gardening, cooking only from its residents
 

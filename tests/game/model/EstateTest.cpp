@@ -8,7 +8,6 @@
 namespace maid::test {
 namespace {
 
-constexpr int32_t HARRIS = 24; // a House Hold
 constexpr int32_t GARDEN_ESTATE = 2;
 
 class EstateTest : public RulesFixture {

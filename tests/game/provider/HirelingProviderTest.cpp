@@ -10,7 +10,7 @@
 namespace maid::test {
 namespace {
 
-std::vector<std::string> namesOf(const std::vector<std::shared_ptr<SkillRow>>& skills)
+std::vector<std::string> skillNamesOf(const std::vector<std::shared_ptr<SkillRow>>& skills)
 {
     std::vector<std::string> names;
     for (const auto& skill : skills)
@@ -59,7 +59,7 @@ TEST_F(HirelingProviderTest, RecruitsFollowFromTwoDrawsAndTheSeedOfTheirName)
         EXPECT_EQ(maid->trait2->name, c.trait2) << c.name;
         EXPECT_EQ(maid->workEthic1->name, c.workEthic1) << c.name;
         EXPECT_EQ(maid->workEthic2->name, c.workEthic2) << c.name;
-        EXPECT_EQ(namesOf(maid->skills), c.skills) << c.name;
+        EXPECT_EQ(skillNamesOf(maid->skills), c.skills) << c.name;
     }
     EXPECT_EQ(random->taken(), 10) << "two draws per recruit and none for anything else";
 }
@@ -145,7 +145,7 @@ TEST_F(HirelingProviderTest, SkillCountsAndChoicesFollowTheSeed)
     for (const auto& c : cases) {
         Maid maid;
         provider->selectSkillsForMaid(tables->specialisms(), maid, c.seed);
-        EXPECT_EQ(namesOf(maid.skills), c.skills) << c.seed;
+        EXPECT_EQ(skillNamesOf(maid.skills), c.skills) << c.seed;
     }
     EXPECT_EQ(provider->pickSkill(tables->specialisms(), tables->specialisms(), 5), nullptr);
 }

@@ -4,7 +4,6 @@
 namespace maid::test {
 namespace {
 
-constexpr int32_t HARRIS = 24;
 constexpr int32_t EDINBANE = 25;
 
 class LookupProviderTest : public RulesFixture {

@@ -24,8 +24,6 @@
 namespace maid::test {
 namespace {
 
-constexpr int32_t HARRIS = 24; // House Hold
-
 class EstateTaskGeneratorUITest : public test::ComponentFixture {
 protected:
     EstateTaskGeneratorUITest()

@@ -17,8 +17,8 @@ namespace {
 
 using pf::display::TextFormatAlign;
 
-constexpr double X = 100;
-constexpr double Y = 200;
+constexpr double MAID_ROW_X = 100;
+constexpr double MAID_ROW_Y = 200;
 
 class MaidRowUITest : public TableComponentFixture {
 protected:
@@ -28,7 +28,7 @@ protected:
         startGame();
         hoy = buyEstate(HOY);
         cardiff = buyEstate(CARDIFF);
-        row = place(std::make_shared<MaidRowUI>(), X, Y);
+        row = place(std::make_shared<MaidRowUI>(), MAID_ROW_X, MAID_ROW_Y);
         row->setup();
         row->clicked.add(Listener([this](const Dynamic& payload) { clicks.push_back(payload.as<MaidRowUI>()); }));
         EventBus::requestTransferMaidToCurrentEstate.add(
@@ -170,8 +170,8 @@ TEST_F(MaidRowUITest, APressOnTheRowReportsItAndTransferAlsoAsksForTheMove)
     auto maid = hireMaid("Alice Archer", HOY);
     row->maid(maid).estate(cardiff);
 
-    app.press(X + 100, Y + 15);
-    app.release(X + 100, Y + 15);
+    app.press(MAID_ROW_X + 100, MAID_ROW_Y + 15);
+    app.release(MAID_ROW_X + 100, MAID_ROW_Y + 15);
     ASSERT_EQ(clicks.size(), 1U);
     EXPECT_EQ(clicks[0], row);
 

@@ -17,8 +17,8 @@ namespace {
 
 using pf::display::TextFormatAlign;
 
-constexpr double X = 480;
-constexpr double Y = 270;
+constexpr double PANEL_X = 480;
+constexpr double PANEL_Y = 270;
 
 class MapInfoPanelUITest : public TableComponentFixture {
 protected:
@@ -26,7 +26,7 @@ protected:
     {
         TableComponentFixture::SetUp();
         startGame();
-        info = place(std::make_shared<MapInfoPanelUI>(), X, Y);
+        info = place(std::make_shared<MapInfoPanelUI>(), PANEL_X, PANEL_Y);
         EventBus::requestEstateScreen.add(Listener([this](const Dynamic& payload) {
             requests.push_back("requestEstateScreen " + payload.as<Estate>()->getName());
         }));

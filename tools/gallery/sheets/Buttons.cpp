@@ -43,7 +43,7 @@ void showLook(maid::ActionButtonUI& button, Look look, bool late)
         button.popIn();
 }
 
-template <class Button> void place(gallery::Sheet& sheet, std::shared_ptr<Button> button, double x, double y,
+template <class Button> void placeCaptioned(gallery::Sheet& sheet, std::shared_ptr<Button> button, double x, double y,
     const std::string& caption)
 {
     button->move(x, y);
@@ -73,14 +73,14 @@ GALLERY_SHEET("buttons")
              Labelled { "Transfer", true, Look::PoppingIn, 860, 225 } }) {
         auto button = sheet.keep(maid::ButtonUI::make());
         button->setup(label, [](const maid::Dynamic&) { }, isShort);
-        place(sheet, button, x, y, std::string(isShort ? "short, " : "text button, ") + lookName(look));
+        placeCaptioned(sheet, button, x, y, std::string(isShort ? "short, " : "text button, ") + lookName(look));
         popping.emplace_back(button, look);
     }
     double x = 100;
     for (auto look : { Look::Up, Look::Over, Look::Down, Look::Disabled, Look::PoppingIn }) {
         auto button = sheet.keep(std::make_shared<maid::IconButtonUI>());
         button->setup("img/icon/button_icon_back.png", [](const maid::Dynamic&) { });
-        place(sheet, button, x, 320, std::string("picture, ") + lookName(look));
+        placeCaptioned(sheet, button, x, 320, std::string("picture, ") + lookName(look));
         popping.emplace_back(button, look);
         x += 190;
     }
@@ -101,15 +101,15 @@ GALLERY_SHEET("buttons")
 
     auto marker = sheet.keep(std::make_shared<maid::IconButtonUI>());
     marker->setup("img/icon/home.png", [](const maid::Dynamic&) { }, "button_circle");
-    place(sheet, marker, 700, 450, "circle face");
+    placeCaptioned(sheet, marker, 700, 450, "circle face");
     auto off = sheet.keep(std::make_shared<maid::ToggleButtonUI>());
     off->setup();
-    place(sheet, off, 800, 450, "toggle, off");
+    placeCaptioned(sheet, off, 800, 450, "toggle, off");
     auto on = sheet.keep(std::make_shared<maid::ToggleButtonUI>());
     on->setup();
     on->setState(true);
     on->button->overState();
-    place(sheet, on, 900, 450, "toggle, on, hovered");
+    placeCaptioned(sheet, on, 900, 450, "toggle, on, hovered");
 
     // The elastic pop-ins show only near their end, the pop-outs only as they begin.
     sheet.app.step(13);

@@ -1,6 +1,6 @@
 // The map screen twice: the World map as the continue hub opens it, and South Wales, where the
 // first estate stands, with the panel of Cardiff, a site for sale, open.
-#include "Gallery.h"
+#include "ScreenSheet.h"
 
 #include "game/Main.h"
 #include "game/controller/EventBus.h"
@@ -15,16 +15,13 @@ namespace {
 using namespace maid;
 
 constexpr int32_t BRIDES_BAY = 71;
-constexpr int32_t CARDIFF = 72;
 constexpr int32_t SOUTH_WALES = 11;
-// Long enough for the notices of earlier sheets, six waiting at most, to have gone.
-constexpr double NOTICES_GONE_SECONDS = 32;
 
 // A new game owning the household at Brides Bay, started from the game menu once the
 // notices of earlier sheets have gone.
 void newGameWithAnEstate(gallery::Sheet& sheet)
 {
-    sheet.app.stepSeconds(NOTICES_GONE_SECONDS);
+    sheet.app.stepSeconds(gallery::NOTICES_GONE_SECONDS);
     EventBus::requestGamePause.dispatch();
     EventBus::requestNewGame.dispatch();
     EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(BRIDES_BAY));
@@ -37,6 +34,7 @@ GALLERY_SHEET("ScreenMapRegion")
     newGameWithAnEstate(sheet);
     EventBus::requestMapScreen.dispatch(Main::dataModel().MAP->getRowCast(SOUTH_WALES));
     sheet.showScreens();
+    constexpr int32_t CARDIFF = 72;
     auto cardiff = Main::dataModel().MAP_LOCATION->getRowCast(CARDIFF);
     sheet.app.click(cardiff->x, cardiff->y);
     sheet.app.stepSeconds(0.6);

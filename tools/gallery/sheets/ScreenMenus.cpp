@@ -8,24 +8,10 @@
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 
-namespace {
-
-using namespace maid;
-
-void newGameAtBridesBay()
-{
-    constexpr int32_t BRIDES_BAY = 71;
-    EventBus::requestGamePause.dispatch();
-    EventBus::requestNewGame.dispatch();
-    EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(BRIDES_BAY));
-    EventBus::newGameStarted.dispatch(Main::saves->activeGame);
-}
-
-} // namespace
-
 GALLERY_SHEET("ScreenContinue")
 {
-    newGameAtBridesBay();
+    using namespace maid;
+    gallery::startNewGameAt(gallery::BRIDES_BAY);
     EventBus::requestLoadSaveGame.dispatch(Main::saves->activeGame);
     sheet.showScreens();
     sheet.app.stepSeconds(2.0); // the welcome slid in
@@ -33,7 +19,8 @@ GALLERY_SHEET("ScreenContinue")
 
 GALLERY_SHEET("ScreenPause")
 {
-    newGameAtBridesBay();
+    using namespace maid;
+    gallery::startNewGameAt(gallery::BRIDES_BAY);
     EventBus::requestGamePause.dispatch();
     gallery::showSettledScreen(sheet);
 }

@@ -1,7 +1,7 @@
 // The personality page of a new game at Brides Bay with three maids hired, opened on the
 // second: her figure, name, age, salary, skills as text and circles, character, meters, and
 // the estate's name and statistics.
-#include "Gallery.h"
+#include "ScreenSheet.h"
 
 #include "game/Main.h"
 #include "game/controller/EventBus.h"
@@ -15,12 +15,8 @@
 GALLERY_SHEET("ScreenPersonality")
 {
     using namespace maid;
-    constexpr int32_t BRIDES_BAY = 71;
     const auto& skills = *Main::dataModel().SKILL;
-    EventBus::requestGamePause.dispatch();
-    EventBus::requestNewGame.dispatch();
-    EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(BRIDES_BAY));
-    EventBus::newGameStarted.dispatch(Main::saves->activeGame);
+    gallery::startNewGameAt(gallery::BRIDES_BAY);
     for (const char* name : { "Ada", "Beatrice", "Cora" }) {
         auto maid = Main::hirelingProvider->makeHirelingByName(name);
         OutfitProvider::assignOutfit(*maid);

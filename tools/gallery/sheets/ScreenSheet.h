@@ -26,6 +26,9 @@ inline void startNewGameAt(int32_t site)
     EventBus::newGameStarted.dispatch(Main::saves->activeGame);
 }
 
+// Long enough for the notices of earlier sheets, six waiting at most, to have gone.
+constexpr double NOTICES_GONE_SECONDS = 32;
+
 // Shows the game's screen under the sheet once the notices that earlier sheets left queued
 // have gone (for a minute at most) and the screen has faded in.
 inline void showSettledScreen(Sheet& sheet)

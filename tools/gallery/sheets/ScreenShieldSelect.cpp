@@ -1,6 +1,6 @@
 // The agency selection screen with "École des Beaux Lys" chosen: the arrow in place of its
 // shield, its name, specialisms and their task kinds on the right.
-#include "Gallery.h"
+#include "ScreenSheet.h"
 
 #include "game/Main.h"
 #include "game/controller/EventBus.h"
@@ -8,15 +8,10 @@
 #include "game/dbvos/MapLocationRow.h"
 #include "game/tables/MapLocationTable.h"
 
-namespace {
-// Long enough for the notices of earlier sheets, six waiting at most, to have gone.
-constexpr double NOTICES_GONE_SECONDS = 32;
-} // namespace
-
 GALLERY_SHEET("ScreenShieldSelect")
 {
     using namespace maid;
-    sheet.app.stepSeconds(NOTICES_GONE_SECONDS);
+    sheet.app.stepSeconds(gallery::NOTICES_GONE_SECONDS);
     EventBus::requestGamePause.dispatch();
     EventBus::requestNewGame.dispatch();
     EventBus::requestPurchaseEstateAt.dispatch(Main::dataModel().MAP_LOCATION->getRowCast(71));
