@@ -2,6 +2,7 @@
 
 #include "game/controller/EventBus.h"
 #include "game/controller/GameStores.h"
+#include "game/controller/TimeController.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/model/Settings.h"
@@ -10,6 +11,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace maid {
 
@@ -81,9 +83,19 @@ void LoadController::onRequestLoadSaveGame(const Dynamic& game)
     auto slotGame = game.as<SaveGame>();
     if (!slotGame)
         return;
+    const auto gameBefore = saves->activeGame;
+    const auto clockBefore = timeController ? std::optional(timeController->state()) : std::nullopt;
     // A copy, so that later saves of any slot leave the slot it came from as it was saved.
     saves->activeGame = slotGame->copy();
-    EventBus::activeGameChanged.dispatch(saves->activeGame);
+    try {
+        EventBus::activeGameChanged.dispatch(saves->activeGame);
+    } catch (...) {
+        // The screens stay as they were by themselves; the game and its clock go back here.
+        saves->activeGame = gameBefore;
+        if (clockBefore)
+            timeController->restore(*clockBefore);
+        throw;
+    }
 }
 
 } // namespace maid

@@ -22,6 +22,7 @@
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/OutfitProvider.h"
 #include "game/screens/RequestLog.h"
+#include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/support/SeededGameRandom.h"
 #include "game/ui/BitmapUI.h"
@@ -33,7 +34,6 @@
 #include "game/ui/MaidUI.h"
 #include "game/ui/TaskParticleConnectorUI.h"
 #include "game/ui/TextUI.h"
-#include "game/support/ContentIds.h"
 
 #include <cmath>
 
@@ -42,7 +42,6 @@ namespace {
 
 constexpr double RELEASE_SECONDS = 2.0;
 constexpr double GAME_DAY_SECONDS = 2.0; // twenty ticks of a tenth of a second
-
 
 class EstateScreenTest : public GameFixture {
 protected:
@@ -164,7 +163,8 @@ TEST_F(EstateScreenTest, TheControlsStandInTheirPlacesBehindTheFigures)
         { "back", screen->backButton, w(screen->backButton) / 2 + 20, 540 - h(screen->backButton) / 2 - 20 },
         { "previous", screen->previousButton, 630 - 5 - w(screen->previousButton) / 2, 30 },
         { "next", screen->nextButton, 630 + 5 + w(screen->nextButton) / 2, 30 },
-        { "game menu", screen->settingsButton, 940 - w(screen->settingsButton) / 2, 20 + h(screen->settingsButton) / 2 },
+        { "game menu", screen->settingsButton, 940 - w(screen->settingsButton) / 2,
+            20 + h(screen->settingsButton) / 2 },
         { "agencies", screen->hiringButton, 940 - w(screen->hiringButton) / 2, 120 + h(screen->hiringButton) / 2 },
         { "maid list", screen->maidListButton, 940 - w(screen->maidListButton) / 2,
             220 + h(screen->maidListButton) / 2 },
@@ -335,8 +335,7 @@ TEST_F(EstateScreenTest, ADayChangeRefreshesIncomeExpensesAndEfficiencyButNotRoo
     EXPECT_EQ(lineTexts(*screen->textIncome), std::pair(std::string("Income: "), estate.describeIncome()));
     EXPECT_EQ(lineTexts(*screen->textExpenses), std::pair(std::string("Expenses: "), estate.describeExpenses()));
     EXPECT_EQ(lineTexts(*screen->textRooms), std::pair(std::string("Rooms: "), estate.describeRooms()));
-    EXPECT_EQ(
-        lineTexts(*screen->textEfficiency), std::pair(std::string("Efficiency: "), estate.describeEfficiency()));
+    EXPECT_EQ(lineTexts(*screen->textEfficiency), std::pair(std::string("Efficiency: "), estate.describeEfficiency()));
 
     for (const auto& line : { screen->textIncome, screen->textExpenses, screen->textRooms, screen->textEfficiency })
         line->text("stale", "stale");
@@ -346,8 +345,7 @@ TEST_F(EstateScreenTest, ADayChangeRefreshesIncomeExpensesAndEfficiencyButNotRoo
         app.step();
     EXPECT_EQ(lineTexts(*screen->textIncome), std::pair(std::string("Income: "), estate.describeIncome()));
     EXPECT_EQ(lineTexts(*screen->textExpenses), std::pair(std::string("Expenses: "), estate.describeExpenses()));
-    EXPECT_EQ(
-        lineTexts(*screen->textEfficiency), std::pair(std::string("Efficiency: "), estate.describeEfficiency()));
+    EXPECT_EQ(lineTexts(*screen->textEfficiency), std::pair(std::string("Efficiency: "), estate.describeEfficiency()));
     EXPECT_EQ(lineTexts(*screen->textRooms), std::pair(std::string("stale"), std::string("stale")));
 }
 
@@ -536,23 +534,27 @@ TEST_F(EstateScreenTest, RebuildingTheFiguresLeavesOnlyTheShownOnesAliveAndTheir
     }
 }
 
-TEST_F(EstateScreenTest, AGameWithoutEstatesFailsToShowOneAfterStoppingTimeAndScheduling)
+// The refusal undoes the change: the screen before stays, and no release of time is left
+// pending from the estate screen that never came.
+TEST_F(EstateScreenTest, AGameWithoutEstatesIsRefusedTheEstateScreenAndNoReleaseOfTimeFollows)
 {
     log.watch("requestNormalTime", EventBus::requestNormalTime);
     EventBus::requestNewGame.dispatch();
+    const auto before = shownScreen();
     try {
         EventBus::requestEstateScreen.dispatch();
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "No estate available to show.");
     }
-    EXPECT_EQ(shownScreen(), screen);
+    EXPECT_EQ(shownScreen(), before);
+    EXPECT_FALSE(screen->artwork->parent());
     EXPECT_EQ(Main::saves->activeGame->currentEstate, nullptr);
-    EXPECT_EQ(dateLine(), "Paused");
     EXPECT_EQ(screen->textEstateName->getText(), "Estate Name");
     EXPECT_EQ(lineTexts(*screen->textIncome), std::pair(std::string("Key"), std::string("Text")));
     app.stepSeconds(RELEASE_SECONDS + 0.1);
-    EXPECT_EQ(log.signals(), std::vector<std::string> { "requestNormalTime" });
+    EXPECT_TRUE(log.signals().empty());
+    EXPECT_TRUE(clock->isFrozen());
 }
 
 } // namespace
