@@ -137,12 +137,13 @@ void ScreenSwitcher::onRequestMapScreen(const Dynamic& payload)
     change(screenMaps, [this, map] { screenMaps->showMap(map); });
 }
 
+void ScreenSwitcher::onRequestMaidListScreen(const Dynamic&) { screenController->showScreen(screenMaidList); }
+
 void ScreenSwitcher::change(const std::shared_ptr<Screen>& screen, const std::function<void()>& tell)
 {
     const CurrentChoicesKept kept(saves->activeGame);
     screenController->showScreen(screen, tell);
 }
-void ScreenSwitcher::onRequestMaidListScreen(const Dynamic&) { screenController->showScreen(screenMaidList); }
 
 void ScreenSwitcher::setup()
 {

@@ -292,6 +292,29 @@ TEST_F(StrandedPlayerTest, ARefusedSecondStepLeavesTheEstateScreenWorkingWithIts
     EXPECT_TRUE(shown<MapScreen>());
 }
 
+// Told an estate it cannot show (one without a site), the estate screen had made it the
+// estate looked at before it refused: the map screen stays, and so does the estate looked at.
+TEST_F(StrandedPlayerTest, ARefusedEstateScreenPutsBackTheEstateLookedAt)
+{
+    auto estate = estateWithTimeRunning();
+    click(*estate->mapButton);
+    auto map = shown<MapScreen>();
+    ASSERT_TRUE(map);
+    const auto lookedAt = played->currentEstate;
+    ASSERT_TRUE(lookedAt);
+
+    pf::rt::deliver([] { EventBus::requestEstateScreen.dispatch(std::make_shared<Estate>()); });
+
+    EXPECT_EQ(dropped.takeUnexpected(),
+        std::vector<std::string> { "Cannot list resident maids, this estate has no location to search against." });
+    EXPECT_EQ(shownScreen(), map);
+    EXPECT_EQ(played->currentEstate, lookedAt);
+    expectPlayable();
+    click(*map->backButton);
+    EXPECT_EQ(shownScreen(), estate);
+    EXPECT_EQ(estate->textEstateName->getText(), lookedAt->getName());
+}
+
 // The estate screen refuses a game without estates, and taking it off fails as well (a clock
 // that cannot be stopped twice): the first refusal is the one reported, and the hub before is
 // shown alone and works.
