@@ -6,22 +6,28 @@
 // player on the screen before, working as before.
 #include "game/controller/KeyController.h"
 #include "game/controller/TimeController.h"
+#include "game/dbvos/AgencyRow.h"
+#include "game/dbvos/DBVOsModel.h"
 #include "game/model/GameDate.h"
 #include "game/play/DroppedErrors.h"
 #include "game/play/PlayableCheck.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/EstateScreen.h"
+#include "game/screens/HiringScreen.h"
 #include "game/screens/IntroScreen.h"
 #include "game/screens/LoadGameScreen.h"
 #include "game/screens/MaidListScreen.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/PersonalityScreen.h"
 #include "game/screens/SaveGameScreen.h"
 #include "game/screens/SelectCharacterScreen.h"
 #include "game/screens/StaffFixture.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/IconButtonUI.h"
+#include "game/ui/MaidPageUI.h"
 #include "game/ui/MaidRowUI.h"
+#include "game/ui/TextUI.h"
 #include "platform/runtime/EventDelivery.h"
 
 #include <functional>
@@ -313,6 +319,39 @@ TEST_F(StrandedPlayerTest, ARefusedEstateScreenPutsBackTheEstateLookedAt)
     click(*map->backButton);
     EXPECT_EQ(shownScreen(), estate);
     EXPECT_EQ(estate->textEstateName->getText(), lookedAt->getName());
+}
+
+// The pages keep where the player had paged to: a refused change does not show them anew.
+TEST_F(StrandedPlayerTest, ARefusedChangeLeavesTheHiringAndPersonalityPagesWhereThePlayerPaged)
+{
+    played = newGame({ BRIDES_BAY });
+    EventBus::requestHiringScreen.dispatch(Main::dataModel().AGENCY->getRowCast(0));
+    auto hiring = shown<HiringScreen>();
+    ASSERT_TRUE(hiring);
+    click(*hiring->page->nextButton);
+    click(*hiring->page->nextButton);
+    ASSERT_EQ(hiring->page->textHired->getText(), "Resumé\n#3 of 16");
+    pf::rt::deliver([] { EventBus::requestEstateScreen.dispatch(std::make_shared<Estate>()); });
+    EXPECT_EQ(shownScreen(), hiring);
+    EXPECT_EQ(hiring->page->textHired->getText(), "Resumé\n#3 of 16");
+    click(*hiring->page->nextButton);
+    EXPECT_EQ(hiring->page->textHired->getText(), "Resumé\n#4 of 16");
+
+    auto maids = employ({ "Ada", "Beatrice", "Cora" }, BRIDES_BAY);
+    EventBus::requestPersonalityScreen.dispatch(maids[1]);
+    auto personality = shown<PersonalityScreen>();
+    ASSERT_TRUE(personality);
+    click(*personality->page->nextButton);
+    ASSERT_EQ(personality->currentMaid, maids[2]);
+    pf::rt::deliver([] { EventBus::requestHiringScreen.dispatch(); }); // no agency
+    EXPECT_EQ(shownScreen(), personality);
+    EXPECT_EQ(personality->currentMaid, maids[2]);
+    EXPECT_EQ(played->currentMaid, maids[1]);
+    click(*personality->page->nextButton);
+    EXPECT_EQ(personality->page->textHired->getText(), "Employed\n#1 of 3");
+    EXPECT_EQ(dropped.takeUnexpected(),
+        (std::vector<std::string> { "Cannot list resident maids, this estate has no location to search against.",
+            "Cannot generate recruits for a null agency." }));
 }
 
 // The estate screen refuses a game without estates, and taking it off fails as well (a clock
