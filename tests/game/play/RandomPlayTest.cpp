@@ -2,7 +2,8 @@
 // anywhere, drags, the game's keys, typing and time passing, on every screen the player can
 // reach. No error may reach the platform's drop handler except the refusals made on purpose;
 // after every turn the game can still be played (one screen shown, the current one, with a
-// way out), and now and then that way out is taken and must work; and at the end the saves
+// way out), and now and then that way out is taken and must work; after two controls pressed
+// at once, the screen shown, the game played and the clock agree; and at the end the saves
 // file decodes to the slots the game holds and every slot loads.
 //
 // QUENMOOR_RANDOM_PLAY_SEED and QUENMOOR_RANDOM_PLAY_STEPS replay or lengthen a run.
