@@ -60,6 +60,7 @@ void GameControllers::setupStorage()
 {
     saveController->setup(Main::saves, Main::settings);
     loadController->setup(Main::saves, Main::settings);
+    loadController->timeController = timeController;
     Main::hirelingProvider->setup(Main::dbvos);
 }
 

@@ -28,8 +28,8 @@ public:
     // Makes the controllers, in start-up's order; nothing is heard until they are set up.
     GameControllers();
 
-    // The save and load controllers with the registry's saves and settings, then the hireling
-    // provider with the data model.
+    // The save and load controllers with the registry's saves and settings (the load controller
+    // also with the clock it moves), then the hireling provider with the data model.
     void setupStorage();
     // The active-game, time, purchase, estate-task, hiring, auto-save and transfer controllers;
     // the time controller starts its tick.

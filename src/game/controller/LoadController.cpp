@@ -2,9 +2,13 @@
 
 #include "game/controller/EventBus.h"
 #include "game/controller/GameStoreReader.h"
+#include "game/controller/TimeController.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/model/Settings.h"
+
+#include <exception>
+#include <optional>
 
 namespace maid {
 
@@ -32,9 +36,19 @@ void LoadController::onRequestLoadSaveGame(const Dynamic& game)
     auto slotGame = game.as<SaveGame>();
     if (!slotGame)
         return;
+    const auto gameBefore = saves->activeGame;
+    const auto clockBefore = timeController ? std::optional(timeController->state()) : std::nullopt;
     // A copy, so that later saves of any slot leave the slot it came from as it was saved.
     saves->activeGame = slotGame->copy();
-    EventBus::activeGameChanged.dispatch(saves->activeGame);
+    try {
+        EventBus::activeGameChanged.dispatch(saves->activeGame);
+    } catch (...) {
+        // The screens stay as they were by themselves; the game and its clock go back here.
+        saves->activeGame = gameBefore;
+        if (clockBefore)
+            timeController->restore(*clockBefore);
+        throw;
+    }
 }
 
 } // namespace maid

@@ -25,7 +25,9 @@
 #include "game/screens/VariationsScreen.h"
 #include "platform/runtime/ProcessExit.h"
 
+#include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace maid {
 
@@ -38,6 +40,33 @@ std::shared_ptr<T> registered(ScreenController& controller, Arguments&&... argum
     controller.addScreen(screen);
     return screen;
 }
+
+// The game's current estate and maid, put back when a change of screen is refused on the
+// way: the new screen may have made its own current before it refused.
+class CurrentChoicesKept {
+public:
+    explicit CurrentChoicesKept(std::shared_ptr<SaveGame> game)
+        : m_game(std::move(game))
+        , m_estate(m_game ? m_game->currentEstate : nullptr)
+        , m_maid(m_game ? m_game->currentMaid : nullptr)
+    {
+    }
+    ~CurrentChoicesKept()
+    {
+        if (!m_game || std::uncaught_exceptions() <= m_exceptionsBefore)
+            return;
+        m_game->currentEstate = m_estate;
+        m_game->currentMaid = m_maid;
+    }
+    CurrentChoicesKept(const CurrentChoicesKept&) = delete;
+    CurrentChoicesKept& operator=(const CurrentChoicesKept&) = delete;
+
+private:
+    const std::shared_ptr<SaveGame> m_game;
+    const std::shared_ptr<Estate> m_estate;
+    const std::shared_ptr<Maid> m_maid;
+    const int m_exceptionsBefore { std::uncaught_exceptions() };
+};
 
 } // namespace
 
@@ -74,10 +103,10 @@ void ScreenSwitcher::onRequestSelectCharacterScreen(const Dynamic&)
 
 void ScreenSwitcher::onRequestShieldSelectScreen(const Dynamic&) { screenController->showScreen(screenShieldSelect); }
 
-void ScreenSwitcher::onRequestHiringScreen(const Dynamic& agency)
+void ScreenSwitcher::onRequestHiringScreen(const Dynamic& payload)
 {
-    screenController->showScreen(screenHiring);
-    screenHiring->assignAgency(agency.as<AgencyRow>());
+    auto agency = payload.as<AgencyRow>();
+    change(screenHiring, [this, agency] { screenHiring->assignAgency(agency); });
 }
 
 void ScreenSwitcher::onRequestGamePause(const Dynamic&)
@@ -91,22 +120,30 @@ void ScreenSwitcher::onRequestPersonalityScreen(const Dynamic& maid)
 {
     if (!saves->activeGame)
         throw std::runtime_error("Cannot show a maid's page, no active game has been set.");
-    saves->activeGame->currentMaid = maid.as<Maid>();
+    const CurrentChoicesKept kept(saves->activeGame);
+    saves->activeGame->currentMaid = maid.as<Maid>(); // before the show, which opens the page on her
     screenController->showScreen(screenPersonality);
 }
 
 void ScreenSwitcher::onRequestEstateScreen(const Dynamic& payload)
 {
-    screenController->showScreen(screenEstate);
-    screenEstate->showEstate(payload.as<Estate>());
+    auto estate = payload.as<Estate>();
+    change(screenEstate, [this, estate] { screenEstate->showEstate(estate); });
 }
 
 void ScreenSwitcher::onRequestMapScreen(const Dynamic& payload)
 {
-    screenController->showScreen(screenMaps);
-    screenMaps->showMap(payload.as<MapRow>());
+    auto map = payload.as<MapRow>();
+    change(screenMaps, [this, map] { screenMaps->showMap(map); });
 }
+
 void ScreenSwitcher::onRequestMaidListScreen(const Dynamic&) { screenController->showScreen(screenMaidList); }
+
+void ScreenSwitcher::change(const std::shared_ptr<Screen>& screen, const std::function<void()>& tell)
+{
+    const CurrentChoicesKept kept(saves->activeGame);
+    screenController->showScreen(screen, tell);
+}
 
 void ScreenSwitcher::setup()
 {

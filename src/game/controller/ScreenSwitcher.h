@@ -3,6 +3,7 @@
 #include "game/core/Signal.h"
 #include "platform/runtime/Object.h"
 
+#include <functional>
 #include <memory>
 
 namespace maid {
@@ -19,6 +20,7 @@ class PauseScreen;
 class PersonalityScreen;
 class SaveGameScreen;
 class Saves;
+class Screen;
 class ScreenController;
 class SelectCharacterScreen;
 class SettingsScreen;
@@ -48,7 +50,7 @@ public:
     void onRequestSelectCharacterScreen(const Dynamic& payload);
     void onRequestShieldSelectScreen(const Dynamic& payload);
     // Shows the hiring screen first, then hands it the agency chosen.
-    void onRequestHiringScreen(const Dynamic& agency);
+    void onRequestHiringScreen(const Dynamic& payload);
     // Freezes time on every pause request; shows the game menu unless it is shown already.
     void onRequestGamePause(const Dynamic& payload);
     // The maid becomes the game's current maid before her page is shown, which opens on her.
@@ -79,6 +81,9 @@ public:
     std::shared_ptr<MaidListScreen> screenMaidList;
 
 private:
+    // Shows the screen, then tells it what to show; a refusal at either step leaves the
+    // screen before, and the game's current estate and maid, as they were.
+    void change(const std::shared_ptr<Screen>& screen, const std::function<void()>& tell);
     void createScreens();
     void subscribe();
 };

@@ -6,6 +6,7 @@
 #include "platform/tween/Tweener.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace maid {
 
@@ -42,14 +43,27 @@ void TimeController::registerGameDate(const Dynamic& game)
     auto saveGame = game.as<SaveGame>();
     if (!saveGame)
         throw std::runtime_error("Cannot register the calendar of a game: no game was given.");
+    takeCalendar(saveGame->gameDate);
+    m_frozen = true; // a registration freezes the clock
+}
+
+void TimeController::restore(const State& before)
+{
+    takeCalendar(before.date);
+    m_frozen = before.frozen;
+}
+
+void TimeController::takeCalendar(std::shared_ptr<GameDate> date)
+{
     if (m_date) {
         for (auto& [signal, listener] : rolloverForwarding(*m_date))
             signal->remove(listener);
     }
-    m_date = saveGame->gameDate;
-    for (auto& [signal, listener] : rolloverForwarding(*m_date))
-        signal->add(listener);
-    m_frozen = true; // a registration freezes the clock
+    m_date = std::move(date);
+    if (m_date) {
+        for (auto& [signal, listener] : rolloverForwarding(*m_date))
+            signal->add(listener);
+    }
 }
 
 // The calendar's four rollover signals, each with the listener that passes it on. Held

@@ -20,8 +20,17 @@ class TimeController : public pf::rt::Object, public std::enable_shared_from_thi
 public:
     static constexpr double TICK_SECONDS { 0.1 };
 
+    // The calendar the clock ticks and whether time is frozen: what a load changes.
+    struct State {
+        std::shared_ptr<GameDate> date;
+        bool frozen;
+    };
+
     const std::shared_ptr<GameDate>& getDate() const { return m_date; }
     bool isFrozen() const { return m_frozen; }
+    State state() const { return { m_date, m_frozen }; }
+    // Puts back a state taken before, as when a load is undone.
+    void restore(const State& before);
 
     void onYearChange(const Dynamic& date);
     void onMonthChange(const Dynamic& date);
@@ -37,6 +46,8 @@ public:
     void setup();
 
 private:
+    // Forwards the rollovers of `date` (none when null) in place of the calendar's before.
+    void takeCalendar(std::shared_ptr<GameDate> date);
     std::array<std::pair<Signal*, Listener>, 4> rolloverForwarding(GameDate& date);
     void dispatchOnBus(Signal& busSignal);
 

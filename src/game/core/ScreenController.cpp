@@ -4,11 +4,14 @@
 #include "game/controller/EventBus.h"
 #include "game/model/Settings.h"
 #include "game/screens/Screen.h"
+#include "platform/runtime/Trace.h"
 #include "platform/runtime/ValueText.h"
 #include "platform/tween/Tweener.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace maid {
 
@@ -48,41 +51,55 @@ void ScreenController::showNextScreen()
     showScreen(next < m_screens.size() ? m_screens[next] : nullptr);
 }
 
-void ScreenController::showScreen(const std::shared_ptr<Screen>& screen)
+void ScreenController::showScreen(const std::shared_ptr<Screen>& screen, const std::function<void()>& tell)
 {
     if (screen == m_currentScreen)
         throw std::runtime_error("Cannot show same screen a second time");
     if (!screen)
         throw std::runtime_error("Cannot show a missing screen");
-    auto left = m_currentScreen;
-    if (left)
+    if (m_bringingIn)
+        throw std::runtime_error("Cannot change the screen while another screen is being shown");
+    bringIn(*screen, tell);
+    auto left = std::exchange(m_currentScreen, screen);
+    ++m_screenChanges;
+    if (left) {
+        m_screenHistory.push_back(left);
         takeOff(*left);
-    m_screenLayer->addChild(screen->artwork);
+    }
+}
+
+void ScreenController::bringIn(Screen& screen, const std::function<void()>& tell)
+{
+    const int32_t colourBefore = m_backgroundColor;
+    m_bringingIn = true;
+    m_screenLayer->addChild(screen.artwork);
     try {
-        screen->show();
+        screen.show();
+        if (tell)
+            tell();
     } catch (...) {
-        // A screen that cannot show must not strand the player: the one left comes back,
-        // current and shown anew, and the history stays as it was.
-        takeOff(*screen);
-        if (left)
-            putBack(*left);
+        m_bringingIn = false;
+        try {
+            takeOff(screen);
+        } catch (const std::exception& error) {
+            // The refusal that started the undo is the error to report; this one is told only.
+            PF_TRACE(std::string("Taking off a screen that refused to show failed too: ") + error.what());
+        }
+        paintBackground(colourBefore);
         throw;
     }
-    if (left)
-        m_screenHistory.push_back(left);
-    m_currentScreen = screen;
+    m_bringingIn = false;
 }
 
 void ScreenController::takeOff(Screen& screen)
 {
-    screen.hidden();
+    try {
+        screen.hidden();
+    } catch (...) {
+        m_screenLayer->removeChild(screen.artwork);
+        throw;
+    }
     m_screenLayer->removeChild(screen.artwork);
-}
-
-void ScreenController::putBack(Screen& screen)
-{
-    m_screenLayer->addChild(screen.artwork);
-    screen.show();
 }
 
 std::shared_ptr<Screen> ScreenController::addScreen(std::shared_ptr<Screen> screen)
@@ -93,10 +110,14 @@ std::shared_ptr<Screen> ScreenController::addScreen(std::shared_ptr<Screen> scre
 
 void ScreenController::onRequestScreenColourChange(const Dynamic& colour)
 {
-    int32_t requested = colour.isNumber() ? pf::rt::truncToInt(colour.asNumber()) : 0;
-    if (requested == m_backgroundColor)
+    paintBackground(colour.isNumber() ? pf::rt::truncToInt(colour.asNumber()) : 0);
+}
+
+void ScreenController::paintBackground(int32_t colour)
+{
+    if (colour == m_backgroundColor)
         return;
-    m_backgroundColor = requested;
+    m_backgroundColor = colour;
     updateBackgroundFill();
 }
 

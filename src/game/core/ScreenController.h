@@ -6,6 +6,7 @@
 #include "platform/runtime/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,15 @@ public:
     void showLastScreen();
     // Shows the screen registered after the current one, wrapping to the first.
     void showNextScreen();
-    // Replaces the current screen, recording the one it leaves in the history.
-    void showScreen(const std::shared_ptr<Screen>& screen);
+    // Replaces the current screen, recording the one it leaves in the history. The change is
+    // all or nothing: the new screen is shown, then told what to show (`tell`, when given),
+    // and only then is the screen before left. A refusal at either step takes the new screen
+    // off again and rethrows; the screen before was never touched, so it goes on exactly as
+    // it was (its time, its page, its colour).
+    void showScreen(const std::shared_ptr<Screen>& screen, const std::function<void()>& tell = {});
+    // How many changes of screen have been made; a delayed action checks it to see whether
+    // the screen it was started on is still the one shown.
+    uint64_t get_screenChanges() const { return m_screenChanges; }
     std::shared_ptr<Screen> addScreen(std::shared_ptr<Screen> screen);
 
     void onRequestScreenColourChange(const Dynamic& colour);
@@ -58,14 +66,19 @@ public:
 
 private:
     pf::display::Stage& stage() const;
-    // Hides the screen and takes its artwork off the screen layer.
+    // Puts the screen on the screen layer, shows it and tells it what to show; undoes that
+    // and rethrows when either step refuses.
+    void bringIn(Screen& screen, const std::function<void()>& tell);
+    // Hides the screen and takes its artwork off the screen layer, also when hiding fails.
     void takeOff(Screen& screen);
-    // Puts the artwork of a screen taken off back on the screen layer and shows it again.
-    void putBack(Screen& screen);
+    void paintBackground(int32_t colour);
 
     int32_t m_backgroundColor { 0 };
     std::vector<std::shared_ptr<Screen>> m_screenHistory;
     std::shared_ptr<Screen> m_currentScreen;
+    uint64_t m_screenChanges { 0 };
+    // Set while a screen is brought in: a change asked for meanwhile would leave two current.
+    bool m_bringingIn { false };
     std::vector<std::shared_ptr<Screen>> m_screens;
     const std::shared_ptr<pf::display::Sprite> m_zoomContainer { std::make_shared<pf::display::Sprite>() };
     const std::shared_ptr<pf::display::Sprite> m_screenLayer { std::make_shared<pf::display::Sprite>() };

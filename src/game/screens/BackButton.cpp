@@ -13,12 +13,7 @@ constexpr double CORNER_MARGIN = 20;
 
 ActionButtonUI::Action returnToLastScreen()
 {
-    return [](const Dynamic& pressed) {
-        auto button = pressed.as<BaseUI>();
-        if (button && !button->artwork->stage())
-            return;
-        EventBus::requestLastScreen.dispatch(pressed);
-    };
+    return [](const Dynamic& pressed) { EventBus::requestLastScreen.dispatch(pressed); };
 }
 
 std::shared_ptr<IconButtonUI> makeBackButton() { return makeBackButton(returnToLastScreen()); }

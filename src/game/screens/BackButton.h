@@ -8,9 +8,7 @@ namespace maid {
 
 class IconButtonUI;
 
-// Returns to the screen shown before, with the pressed button as the payload. Only while the
-// button is still on show: when another button's action replaced its screen before this one
-// came due, going back from there would lead elsewhere (to a game that was since dropped).
+// Returns to the screen shown before, with the pressed button as the payload.
 ActionButtonUI::Action returnToLastScreen();
 
 // The way back offered by screens: the back icon on the default face, in the bottom-left

@@ -150,8 +150,9 @@ void EstateScreen::subscribe()
 void EstateScreen::hidden()
 {
     Screen::hidden();
-    EventBus::requestFreezeTime.dispatch(shared_from_this());
+    // Cancelled first: a freeze that fails must not leave time to be released off this screen.
     unfreezeTimer.onComplete(nullptr);
+    EventBus::requestFreezeTime.dispatch(shared_from_this());
 }
 
 void EstateScreen::showEstate(const std::shared_ptr<Estate>& estate)

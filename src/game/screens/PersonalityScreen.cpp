@@ -112,9 +112,10 @@ void PersonalityScreen::checkDisplayPosition()
 
 void PersonalityScreen::updateMaidDetails()
 {
-    // With nobody left the page keeps what it showed, but holds no one that Fire could dismiss.
+    // With nobody left the page shows nobody: a maid just fired is not on it any more.
     if (employedMaids.empty()) {
         currentMaid = nullptr;
+        page->showNoMaid("No maids employed", "Employed\nunavailable");
         return;
     }
     const auto count = static_cast<int32_t>(employedMaids.size());

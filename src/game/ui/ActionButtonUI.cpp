@@ -1,5 +1,7 @@
 #include "game/ui/ActionButtonUI.h"
 
+#include "game/Main.h"
+#include "game/core/ScreenController.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Event.h"
 #include "platform/tween/Tweener.h"
@@ -50,6 +52,8 @@ void ActionButtonUI::onActivationComplete()
         bool& waiting;
         ~ClearWhenDone() { waiting = false; }
     } clear { waitingOnActivation };
+    if (screenChangesNow() != m_screenChangesAtPress)
+        return;
     // A copy: the action may set the button up again, replacing `action` while it runs.
     Action running = action;
     if (running)
@@ -61,11 +65,17 @@ void ActionButtonUI::activate()
     if (waitingOnActivation || !action)
         return;
     waitingOnActivation = true;
+    m_screenChangesAtPress = screenChangesNow();
     // Holds the button, so the action runs even when its holder lets go of it meanwhile.
     auto self = std::static_pointer_cast<ActionButtonUI>(shared_from_this());
     pf::tween::timer(ACTIVATION_DELAY_SECONDS).onComplete([self] { self->onActivationComplete(); });
 }
 
 void ActionButtonUI::onMouseClick() { }
+
+uint64_t ActionButtonUI::screenChangesNow()
+{
+    return Main::screenController ? Main::screenController->get_screenChanges() : 0;
+}
 
 } // namespace maid

@@ -4,6 +4,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/runtime/Dynamic.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,7 +12,9 @@ namespace maid {
 
 // What the picture and text buttons share: a face that follows the pointer and an action run
 // 0.1 s after a press, with the button as its one argument. A press while an activation is
-// pending starts nothing, and a pending activation is never cancelled.
+// pending starts nothing. A pending activation acts also when the button was disabled,
+// hidden or removed meanwhile, but not once the screen it was pressed on has been replaced:
+// it would act on a screen that is gone (another button's action came first).
 class ActionButtonUI : public BaseUI {
 public:
     // Takes the button as its payload, so a signal's dispatchFunction() can be an action.
@@ -44,6 +47,10 @@ protected:
 
 private:
     void showFace(const std::string& state);
+    static uint64_t screenChangesNow();
+
+    // The screen controller's count of changes at the press that started the activation.
+    uint64_t m_screenChangesAtPress { 0 };
 };
 
 } // namespace maid

@@ -125,31 +125,53 @@ TEST_F(ScreenControllerTest, ShowingTheScreenShownFailsAndChangesNothing)
     EXPECT_TRUE(fill().empty());
 }
 
-TEST_F(ScreenControllerTest, AScreenThatFailsToShowLeavesTheScreenBeforeCurrentShownAndTheHistoryAsItWas)
+// A change refused when the new screen shows, when it is told what to show, or on the way
+// back, also when taking the refused screen off fails too: the screen before was never left
+// (not hidden, not shown anew), and the first refusal is the error reported.
+TEST_F(ScreenControllerTest, ARefusedChangeLeavesTheScreenBeforeUntouchedAndReportsTheFirstError)
 {
-    // Fails after the base show, as a screen that cannot read what it should show.
-    struct FailingScreen : TestScreen {
+    struct RefusingScreen : TestScreen {
         using TestScreen::TestScreen;
         void show() override
         {
             TestScreen::show();
-            if (refuse)
+            if (refuseShow)
                 throw std::runtime_error("Cannot show this");
         }
-        bool refuse { false };
+        void hidden() override
+        {
+            TestScreen::hidden();
+            if (failHidden)
+                throw std::runtime_error("Cannot hide this either");
+        }
+        bool refuseShow { false };
+        bool failHidden { false };
     };
-    auto failing = std::make_shared<FailingScreen>("failing", 0x123456);
+    auto refusing = std::make_shared<RefusingScreen>("refusing", 0x123456);
     showScreenAndSettle(a);
-    showScreenAndSettle(failing);
+    showScreenAndSettle(refusing);
     showScreenAndSettle(b);
-    failing->refuse = true;
-    for (const auto& [way, go] : std::vector<std::pair<std::string, std::function<void()>>> {
-             { "shown", [&] { controller->showScreen(failing); } },
-             { "gone back to", [&] { EventBus::requestLastScreen.dispatch(); } } }) {
-        SCOPED_TRACE(way);
-        const int hiddenBefore = b->hiddenCount;
+    const auto changes = controller->get_screenChanges();
+    const auto tellRefuses = [] { throw std::runtime_error("Cannot show this"); };
+    struct Case {
+        std::string way;
+        bool refuseShow;
+        bool failHidden;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases {
+        { "its show refuses", true, false, [&] { controller->showScreen(refusing); } },
+        { "told what to show, it refuses", false, false, [&] { controller->showScreen(refusing, tellRefuses); } },
+        { "gone back to, its show refuses", true, false, [&] { EventBus::requestLastScreen.dispatch(); } },
+        { "its show refuses and taking it off fails", true, true, [&] { controller->showScreen(refusing); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        refusing->refuseShow = c.refuseShow;
+        refusing->failHidden = c.failHidden;
+        const int refusedHidden = refusing->hiddenCount;
         try {
-            go();
+            c.change();
             ADD_FAILURE() << "the error must reach the caller";
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), "Cannot show this");
@@ -157,16 +179,36 @@ TEST_F(ScreenControllerTest, AScreenThatFailsToShowLeavesTheScreenBeforeCurrentS
         EXPECT_EQ(controller->get_activeScreen(), b);
         ASSERT_EQ(controller->get_screenLayer()->numChildren(), 1);
         EXPECT_EQ(controller->get_screenLayer()->getChildAt(0), b->artwork);
-        EXPECT_EQ(historyNames(), (std::vector<std::string> { "a", "failing" }));
-        EXPECT_EQ(b->hiddenCount, hiddenBefore + 1); // left, then shown anew
+        EXPECT_EQ(historyNames(), (std::vector<std::string> { "a", "refusing" }));
+        EXPECT_EQ(b->hiddenCount, 0);
+        EXPECT_EQ(b->artwork->alpha(), 1); // no fade-in starts again
+        EXPECT_EQ(refusing->hiddenCount, refusedHidden + 1); // taken off again
         EXPECT_EQ(controller->get_backgroundColor(), 0xFF611B);
-        app.stepSeconds(Screen::FADE_IN_SECONDS);
-        EXPECT_EQ(b->artwork->alpha(), 1);
+        EXPECT_EQ(controller->get_screenChanges(), changes);
     }
-    failing->refuse = false;
+    refusing->refuseShow = false;
+    refusing->failHidden = false;
     controller->showLastScreen();
-    EXPECT_EQ(controller->get_activeScreen(), failing);
+    EXPECT_EQ(controller->get_activeScreen(), refusing);
     EXPECT_EQ(historyNames(), (std::vector<std::string> { "a" }));
+    EXPECT_EQ(controller->get_screenChanges(), changes + 1);
+}
+
+TEST_F(ScreenControllerTest, AChangeAskedForWhileAScreenIsBroughtInIsRefusedWithIt)
+{
+    controller->showScreen(a);
+    auto other = TestScreen::make("other");
+    b->onSetup = [&] { controller->showScreen(other); };
+    try {
+        controller->showScreen(b);
+        FAIL() << "a change within a change must fail";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Cannot change the screen while another screen is being shown");
+    }
+    EXPECT_EQ(controller->get_activeScreen(), a);
+    ASSERT_EQ(controller->get_screenLayer()->numChildren(), 1);
+    EXPECT_EQ(controller->get_screenLayer()->getChildAt(0), a->artwork);
+    EXPECT_EQ(other->setupCount, 0);
 }
 
 TEST_F(ScreenControllerTest, NextScreenStartsAtTheFirstRegisteredAndWraps)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "game/Main.h"
+#include "game/core/ScreenController.h"
+#include "game/screens/VariationsScreen.h"
 #include "platform/runtime/EventDelivery.h"
 #include "platform/runtime/ProcessExit.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,18 +24,21 @@ namespace maid::test {
 // instead of ending the test's process.
 class DroppedErrors {
 public:
-    // The refusals, by how their messages end.
-    static constexpr std::array<std::string_view, 4> REFUSALS_ON_PURPOSE {
-        // A request for the screen already shown (V on the variations screen, say).
-        "Cannot show same screen a second time",
-        // The estate screen told to show an estate of a game that owns none: a new game begun
-        // from the game menu, then "Continue" back to the estate screen and its Next button.
-        "No estate available to show.",
-        // A game loaded while the hiring screen or the maid list waits in the history: back
-        // there, the loaded game has no estate on show to hire into or move a maid to.
-        "no estate is shown to hire her into.",
-        "No estate set to transfer to.",
+    // A refusal by its whole message, on purpose only where the one way a player makes it
+    // leaves the game.
+    struct Refusal {
+        std::string_view message;
+        bool (*madeOnItsWay)();
     };
+    static bool onTheVariationsScreen()
+    {
+        return Main::screenController
+            && std::dynamic_pointer_cast<VariationsScreen>(Main::screenController->get_activeScreen());
+    }
+    static constexpr std::array<Refusal, 1> REFUSALS_ON_PURPOSE { {
+        // V on the variations screen asks for the screen shown.
+        { "Cannot show same screen a second time", &onTheVariationsScreen },
+    } };
     static constexpr int EXIT_STATUS = 200;
 
     DroppedErrors()
@@ -68,9 +75,9 @@ private:
     void onDropped(const std::string& message)
     {
         auto refusal = std::find_if(REFUSALS_ON_PURPOSE.begin(), REFUSALS_ON_PURPOSE.end(),
-            [&message](std::string_view ending) { return message.ends_with(ending); });
+            [&message](const Refusal& known) { return message == known.message && known.madeOnItsWay(); });
         if (refusal != REFUSALS_ON_PURPOSE.end())
-            ++m_refusals[std::string(*refusal)];
+            ++m_refusals[std::string(refusal->message)];
         else if (message != messageFor(EXIT_STATUS))
             m_unexpected.push_back(message);
     }

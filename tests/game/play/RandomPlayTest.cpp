@@ -2,7 +2,8 @@
 // anywhere, drags, the game's keys, typing and time passing, on every screen the player can
 // reach. No error may reach the platform's drop handler except the refusals made on purpose;
 // after every turn the game can still be played (one screen shown, the current one, with a
-// way out), and now and then that way out is taken and must work; and at the end the saves
+// way out), and now and then that way out is taken and must work; after two controls pressed
+// at once, the screen shown, the game played and the clock agree; and at the end the saves
 // file decodes to the slots the game holds and every slot loads.
 //
 // QUENMOOR_RANDOM_PLAY_SEED and QUENMOOR_RANDOM_PLAY_STEPS replay or lengthen a run.
@@ -13,10 +14,14 @@
 
 #include "game/controller/GameStores.h"
 #include "game/controller/KeyController.h"
+#include "game/controller/TimeController.h"
 #include "game/model/Estate.h"
 #include "game/model/Maid.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
+#include "game/screens/ContinueScreen.h"
+#include "game/screens/EstateScreen.h"
+#include "game/screens/LoadGameScreen.h"
 #include "game/screens/PauseScreen.h"
 #include "game/support/GameFixture.h"
 #include "platform/runtime/EventDelivery.h"
@@ -94,6 +99,7 @@ public:
     }
 
     void sawScreen(const std::string& name) { ++m_turnsOnScreen[name]; }
+    void sawTwoPressesAtOnce() { ++m_counts["two presses at once"]; }
 
     std::string describe() const
     {
@@ -145,6 +151,11 @@ protected:
                 return failure(step, recent, "the platform dropped \"" + unexpected.front() + "\"");
             if (auto stranded = PlayableCheck::whyNotPlayable(app))
                 return failure(step, recent, "the game cannot be played on: " + *stranded);
+            if (player.pressedTwoAtOnce()) {
+                tally.sawTwoPressesAtOnce();
+                if (auto disagree = whyScreenGameAndClockDisagree(dropped))
+                    return failure(step, recent, *disagree);
+            }
             if (step % TAKE_WAY_OUT_EVERY_STEPS == 0) {
                 if (auto stuck = takeWayOut(dropped)) {
                     recent.push_back(std::to_string(step) + ": took the way out of " + screenName);
@@ -180,6 +191,36 @@ protected:
         if (back ? shownScreen() == screen : !shown<PauseScreen>())
             return back ? "the back control left the screen shown" : "Escape did not show the game menu";
         return PlayableCheck::whyNotPlayable(app);
+    }
+
+    // After two presses at once: the screen shown, the game played and the clock agree. The
+    // continue hub and the estate screen show the game played, whose calendar the clock
+    // keeps; and time runs on the estate screen two seconds after it was told its estate.
+    std::optional<std::string> whyScreenGameAndClockDisagree(DroppedErrors& dropped)
+    {
+        const long toldBefore = m_estatesTold;
+        app.stepSeconds(0.15); // both actions due
+        if (auto unexpected = dropped.takeUnexpected(); !unexpected.empty())
+            return "the platform dropped \"" + unexpected.front() + "\"";
+        auto game = Main::activeGame();
+        const auto& clock = *main->gameControllers->timeController;
+        std::shared_ptr<SaveGame> shownGame;
+        if (auto hub = shown<ContinueScreen>())
+            shownGame = hub->activeGame;
+        else if (auto estate = shown<EstateScreen>())
+            shownGame = estate->activeGame;
+        else
+            return std::nullopt;
+        if (shownGame != game)
+            return "the screen shown shows another game than the one played";
+        if (game && clock.getDate() != game->gameDate)
+            return "the clock keeps another calendar than the game played";
+        if (!shown<EstateScreen>() || m_estatesTold == toldBefore)
+            return std::nullopt;
+        app.stepSeconds(EstateScreen::UNFREEZE_DELAY_SECONDS + TimeController::TICK_SECONDS);
+        if (shown<EstateScreen>() && clock.isFrozen())
+            return "time does not run on the estate screen two seconds after it was told its estate";
+        return std::nullopt;
     }
 
     static std::string failure(long step, const std::deque<std::string>& recent, const std::string& what)
@@ -232,21 +273,40 @@ protected:
         EXPECT_EQ(estateNames(onDisk), estateNames(inGame)) << "slot " << slot;
     }
 
-    // Loads the game through the game's own load request, as the load screen does, then plays
-    // it on its estate screen for a few seconds of running time.
+    // Loads the game from the load screen, reached from the game menu, through the game's own
+    // load request, as the load screen does; then plays it on its estate screen, when it owns
+    // one, for a few seconds of running time.
     void loadAndPlay(const std::shared_ptr<SaveGame>& game, size_t slot, DroppedErrors& dropped)
     {
+        pf::rt::deliver([this] {
+            EventBus::requestGamePause.dispatch();
+            if (!shown<LoadGameScreen>())
+                EventBus::requestLoadGameScreen.dispatch();
+        });
         pf::rt::deliver([&] { EventBus::requestLoadSaveGame.dispatch(game); });
         ASSERT_TRUE(Main::activeGame()) << "slot " << slot;
         EXPECT_NE(Main::activeGame(), game) << "a loaded game is a copy of its slot";
         EXPECT_EQ(Main::activeGame()->describeSaveName(), game->describeSaveName()) << "slot " << slot;
+        EXPECT_TRUE(shown<ContinueScreen>()) << "slot " << slot;
         app.stepSeconds(1);
-        pf::rt::deliver([] { EventBus::requestEstateScreen.dispatch(); });
-        app.stepSeconds(6);
+        if (!game->estates.empty()) {
+            pf::rt::deliver([] { EventBus::requestEstateScreen.dispatch(); });
+            EXPECT_TRUE(shown<EstateScreen>()) << "slot " << slot;
+            app.stepSeconds(6);
+        }
         EXPECT_EQ(dropped.takeUnexpected(), std::vector<std::string> {}) << "slot " << slot;
     }
 
     ScopedSeededGameRandom gameRandom { seed() ^ 0x9E3779B97F4A7C15ULL };
+    // How often the estate screen was told an estate to show (each telling asks for its
+    // monthly task totals).
+    long m_estatesTold { 0 };
+
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        EventBus::requestMonthlyTaskTotalRefresh.add(Listener([this](const Dynamic&) { ++m_estatesTold; }));
+    }
 };
 
 TEST_F(RandomPlayTest, ACarelessPlayerMeetsOnlyTheRefusalsMadeOnPurposeAndEverySavedGameStillLoads)

@@ -85,8 +85,8 @@ bool isWayOut(const DisplayObject& object)
 
 // Pieces of typing: plain letters, the characters the saved text format escapes, letters from
 // beyond ASCII, and the editing keys.
-constexpr std::array TYPED_PIECES { "a", "q", "Z", "v", "p", "e", " ", "7", "%", ":", ";", "\"", "\\", "+", "é",
-    "ß", "ñ", "猫", "🙂", "\b", "\r", "\x7f" };
+constexpr std::array TYPED_PIECES { "a", "q", "Z", "v", "p", "e", " ", "7", "%", ":", ";", "\"", "\\", "+", "é", "ß",
+    "ñ", "猫", "🙂", "\b", "\r", "\x7f" };
 
 } // namespace
 
@@ -107,8 +107,9 @@ RandomPlayer::RandomPlayer(pf::app::HeadlessApp& app, uint64_t seed)
 
 std::string RandomPlayer::playTurn()
 {
-    static const std::array<TurnKind, 7> kinds { {
+    static const std::array<TurnKind, 8> kinds { {
         { 56, &RandomPlayer::clickShownControl },
+        { 5, &RandomPlayer::pressTwoAtOnce },
         { 8, &RandomPlayer::clickAnywhere },
         { 4, &RandomPlayer::drag },
         { 4, &RandomPlayer::hover },
@@ -116,6 +117,7 @@ std::string RandomPlayer::playTurn()
         { 8, &RandomPlayer::typeText },
         { 6, &RandomPlayer::waitAWhile },
     } };
+    m_pressedTwoAtOnce = false;
     int total = 0;
     for (const TurnKind& kind : kinds)
         total += kind.weight;
@@ -131,7 +133,7 @@ std::string RandomPlayer::playTurn()
     return {};
 }
 
-std::string RandomPlayer::clickShownControl()
+std::optional<RandomPlayer::ShownControl> RandomPlayer::pickShownControl()
 {
     // Picked by kind first, so that twenty-one figures on one screen do not drown its one way back.
     std::map<std::string, std::vector<std::shared_ptr<DisplayObject>>> controlsByKind;
@@ -140,7 +142,7 @@ std::string RandomPlayer::clickShownControl()
             controlsByKind[kindOf(*object)].push_back(object);
     }
     if (controlsByKind.empty())
-        return clickAnywhere();
+        return std::nullopt;
     auto kind = controlsByKind.begin();
     std::shared_ptr<DisplayObject> control;
     // A player who leaves the game at every other click never gets far enough to hire, fire
@@ -152,18 +154,44 @@ std::string RandomPlayer::clickShownControl()
         if (!isWayOut(*control) || between(0, 9) == 0)
             break;
     }
-    pf::display::Rectangle bounds = control->getBounds();
+    return ShownControl { kind->first, control };
+}
+
+std::string RandomPlayer::clickOn(const ShownControl& control)
+{
+    pf::display::Rectangle bounds = control.object->getBounds();
     double x = anywhereAlong(bounds.x, bounds.width, STAGE_WIDTH);
     double y = anywhereAlong(bounds.y, bounds.height, STAGE_HEIGHT);
     m_app.moveTo(x, y);
     m_app.click(x, y);
-    std::string done = "click on " + kind->first + " \"" + labelOf(*control) + "\" at "
-        + describePoint(x, y);
+    return "click on " + control.kind + " \"" + labelOf(*control.object) + "\" at " + describePoint(x, y);
+}
+
+std::string RandomPlayer::clickShownControl()
+{
+    auto control = pickShownControl();
+    if (!control)
+        return clickAnywhere();
+    std::string done = clickOn(*control);
     // Impatient players click again before the button has reacted.
     if (between(0, 9) == 0) {
-        m_app.click(x, y);
+        clickOn(*control);
         done += " twice";
     }
+    return done;
+}
+
+// Two places of the same screen, one frame apart: both presses come before either button acts.
+std::string RandomPlayer::pressTwoAtOnce()
+{
+    auto first = pickShownControl();
+    auto second = pickShownControl();
+    if (!first || !second || first->object == second->object)
+        return clickShownControl();
+    std::string done = clickOn(*first);
+    m_app.step();
+    done += ", at once " + clickOn(*second);
+    m_pressedTwoAtOnce = true;
     return done;
 }
 
@@ -244,9 +272,7 @@ void RandomPlayer::typeCharacter(const std::string& character)
 {
     auto& host = m_app.host();
     if (character == "\b" || character == "\r" || character == "\x7f") {
-        int keyCode = character == "\b" ? Keyboard::BACKSPACE
-            : character == "\r"         ? Keyboard::ENTER
-                                        : Keyboard::DELETE;
+        int keyCode = character == "\b" ? Keyboard::BACKSPACE : character == "\r" ? Keyboard::ENTER : Keyboard::DELETE;
         host.keyDown(keyCode, 0, false, false);
         host.keyUp(keyCode, 0, false, false);
         return;

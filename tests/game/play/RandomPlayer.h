@@ -3,6 +3,8 @@
 #include "platform/app/HeadlessApp.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <typeinfo>
@@ -22,9 +24,19 @@ public:
 
     // Plays one turn and tells what it did.
     std::string playTurn();
+    // Whether the last turn pressed two controls within the buttons' 0.1 s delay.
+    bool pressedTwoAtOnce() const { return m_pressedTwoAtOnce; }
 
 private:
+    struct ShownControl {
+        std::string kind;
+        std::shared_ptr<pf::display::DisplayObject> object;
+    };
+
+    std::optional<ShownControl> pickShownControl();
+    std::string clickOn(const ShownControl& control);
     std::string clickShownControl();
+    std::string pressTwoAtOnce();
     std::string clickAnywhere();
     std::string drag();
     std::string hover();
@@ -38,6 +50,7 @@ private:
 
     pf::app::HeadlessApp& m_app;
     std::mt19937_64 m_random;
+    bool m_pressedTwoAtOnce { false };
 };
 
 } // namespace maid::test

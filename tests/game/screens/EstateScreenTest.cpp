@@ -578,23 +578,27 @@ TEST_F(EstateScreenTest, RebuildingTheFiguresLeavesOnlyTheShownOnesAliveAndTheir
     }
 }
 
-TEST_F(EstateScreenTest, AGameWithoutEstatesFailsToShowOneAfterStoppingTimeAndScheduling)
+// The refusal undoes the change: the screen before stays, and no release of time is left
+// pending from the estate screen that never came.
+TEST_F(EstateScreenTest, AGameWithoutEstatesIsRefusedTheEstateScreenAndNoReleaseOfTimeFollows)
 {
     log.watch("requestNormalTime", EventBus::requestNormalTime);
     EventBus::requestNewGame.dispatch();
+    const auto before = shownScreen();
     try {
         EventBus::requestEstateScreen.dispatch();
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "No estate available to show.");
     }
-    EXPECT_EQ(shownScreen(), screen);
+    EXPECT_EQ(shownScreen(), before);
+    EXPECT_FALSE(screen->artwork->parent());
     EXPECT_EQ(Main::saves->activeGame->currentEstate, nullptr);
-    EXPECT_EQ(dateLine(), "Paused");
     EXPECT_EQ(screen->textEstateName->getText(), "Estate Name");
     EXPECT_EQ(lineTexts(*screen->textIncome), std::pair(std::string("Key"), std::string("Text")));
     app.stepSeconds(RELEASE_SECONDS + 0.1);
-    EXPECT_EQ(log.signals(), std::vector<std::string> { "requestNormalTime" });
+    EXPECT_TRUE(log.signals().empty());
+    EXPECT_TRUE(clock->isFrozen());
 }
 
 } // namespace

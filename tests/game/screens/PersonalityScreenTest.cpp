@@ -200,14 +200,18 @@ TEST_F(PersonalityScreenTest, FiringTheOnlyResidentReturnsToTheEstateLookedAt)
     ASSERT_TRUE(estateScreen);
     EXPECT_EQ(Main::saves->activeGame->currentEstate, estateAt(BRIDES_BAY));
     EXPECT_TRUE(Main::saves->activeGame->hiredMaids.empty());
-    EXPECT_EQ(nameLine(*page), "Ada"); // the page keeps what it showed
+    // The page shows nobody, not the maid just fired.
+    EXPECT_EQ(nameLine(*page), "No maids employed");
+    EXPECT_EQ(positionLine(*page), "Employed\nunavailable");
+    EXPECT_EQ(page->page->avatar->artwork->alpha(), 0);
     EXPECT_EQ(log.signals(),
         (std::vector<std::string> { "requestAutoSave", "requestMessageShow", "hiringChanged", "requestEstateScreen",
             "maidFired", "requestFireMaid" }));
     EXPECT_EQ(log.entries[3].payload.as<Estate>(), estateAt(BRIDES_BAY));
 }
 
-// Once her estate has nobody left, the page holds nobody: opened again, its Fire dismisses no one.
+// Once her estate has nobody left, the page holds and shows nobody: opened again, its Fire
+// dismisses no one.
 TEST_F(PersonalityScreenTest, AfterTheLastResidentIsFiredTheEmptyPageFiresNobody)
 {
     auto ada = residents({ "Ada" }).front();
@@ -217,6 +221,8 @@ TEST_F(PersonalityScreenTest, AfterTheLastResidentIsFiredTheEmptyPageFiresNobody
     EXPECT_FALSE(page->currentMaid);
 
     open(nullptr);
+    EXPECT_EQ(nameLine(*page), "No maids employed");
+    EXPECT_EQ(page->page->textAge->getText(), "");
     watchRequests();
     clickText("Fire");
     EXPECT_TRUE(log.entries.empty());
@@ -273,8 +279,8 @@ TEST_F(PersonalityScreenTest, AMaidOfAnotherEstateChosenInTheMaidListIsTheOneSho
 TEST_F(PersonalityScreenTest, FireDoesNothingWhileThePageShowsNoMaid)
 {
     newGame({ BRIDES_BAY });
-    auto page = open(nullptr); // no resident, so the page keeps its placeholders
-    EXPECT_EQ(nameLine(*page), "First-name Family-name");
+    auto page = open(nullptr); // no resident, so the page shows nobody
+    EXPECT_EQ(nameLine(*page), "No maids employed");
     EXPECT_FALSE(page->currentMaid);
     watchRequests();
     clickText("Fire");
