@@ -181,25 +181,14 @@ std::vector<std::string> longestMaidNames()
     return names;
 }
 
-// A store file in a long but ordinary data folder.
-std::string storeFileOf(std::string_view store)
-{
-    return "/home/a-long-user-name/.local/share/vorrelt games/Quenmoor/" + std::string(store) + ".sol";
-}
-
 // Every notice the game sends, each with the longest filling a player may meet: the longest maid
-// names, the longest estate name the name entry takes, the stores in a long data folder and the
-// system's longer reasons. One row per text.
+// names, the longest backup names and every reason a store that cannot be used is given. One
+// row per text.
 std::vector<std::string> everyNoticeAtItsLongest()
 {
-    const std::string saves = storeFileOf(GameStores::SAVES);
-    const std::string settings = storeFileOf(GameStores::SETTINGS);
-    const std::string temporary = ".tmp-Ab12Cd";
-    const std::string diskFull = ": No space left on device";
-    const std::string estateName(20, 'W');
-    std::vector<std::string> names = longestMaidNames();
-    const std::string longestName = *std::max_element(
-        names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    // Backups are numbered up to a thousand.
+    const std::string savesBackup = std::string(GameStores::SAVES) + ".sol.bad-1000";
+    const std::string settingsBackup = std::string(GameStores::SETTINGS) + ".sol.bad-1000";
 
     std::vector<std::string> notices = {
         std::string(HiringController::NO_FREE_ROOMS),
@@ -209,22 +198,26 @@ std::vector<std::string> everyNoticeAtItsLongest()
         "Up, up, and away!",
         "Game Saved to slot 3 :)",
         "Game Saved to auto-save slot!",
-        "The game was not saved: Could not open " + saves + ": Not a directory; the file is left as it is",
-        "The game was not saved: Could not write " + saves + temporary + diskFull,
-        "The game was not saved: Could not create a temporary file for " + saves + diskFull,
-        "The settings were not saved: Could not create a temporary file for " + settings + diskFull,
-        "The saved games were not cleared: Could not create a temporary file for " + saves + diskFull,
-        "Could not read the saved games: Could not read " + saves + ": Input/output error; the file is left as it is",
-        "Could not read the settings: Could not open " + settings + ": Permission denied; the file is left as it is",
-        "Could not read the saved games. The file was kept as " + saves + ".bad-2.",
-        "Could not read the settings. The file was kept as " + settings + ".bad-2.",
-        "Could not read the auto-save slot: The birth week of the maid " + longestName
-            + " is -1, outside 0 to 16777216. The saves file was kept as " + saves + ".bad-2.",
-        "Could not read slot 3: The count of waiting tasks se of the estate " + estateName
-            + " is 9, outside 0 to 5. The saves file could not be copied: Could not write " + saves + ".bad-2"
-            + temporary + diskFull,
+        "Could not read the saved games; the file was kept as " + savesBackup + ".",
+        "Could not read the settings; the file was kept as " + settingsBackup + ".",
+        "Could not read the auto-save; a copy was kept as " + savesBackup + ".",
+        "Could not read saved game 3; it stays in the saves as it was.",
+        "Could not read the saved games, and no copy of them could be kept.",
     };
-    for (const std::string& name : names) {
+    // A store that cannot be used: what was not done, and why.
+    const std::vector<std::pair<std::string, std::string>> storeFailures = {
+        { "The game was not saved", "the saves file" },
+        { "The saved games were not cleared", "the saves file" },
+        { "Could not read the saved games", "the saves file" },
+        { "The settings were not saved", "the settings file" },
+        { "Could not read the settings", "the settings file" },
+    };
+    for (const auto& [failure, file] : storeFailures) {
+        for (const std::string& reason : std::vector<std::string> { "the disk is full", "the disk is read-only",
+                 "access to " + file + " was refused", file + " cannot be opened", file + " could not be used" })
+            notices.push_back(failure + ": " + reason + ".");
+    }
+    for (const std::string& name : longestMaidNames()) {
         notices.push_back("Congratulations, " + name + " has been hired!");
         notices.push_back("Commiserations, " + name + " has been fired.");
     }
