@@ -73,8 +73,7 @@ void BM_FrameOfTheEstateScreenWithTenMaidsAtWork(benchmark::State& state)
             renderer.renderStage(*app.stage(), frame, 0);
             working += maidsAtWork();
         }
-        state.counters["maids_at_work"]
-            = benchmark::Counter(working, benchmark::Counter::kAvgIterations);
+        state.counters["maids_at_work"] = benchmark::Counter(working, benchmark::Counter::kAvgIterations);
         EventBus::removeAllListeners();
     }
     GameControllers::releaseServices();

@@ -15,8 +15,8 @@ const pf::serial::Resolver& manifestTypes()
     static const pf::serial::Resolver types = [] {
         pf::serial::Resolver resolver;
         resolver.allowClass("openfl.AssetData", { "id", "path", "type" });
-        resolver.allowEnum("openfl.AssetType",
-            { "BINARY", "FONT", "IMAGE", "MOVIE_CLIP", "MUSIC", "SOUND", "TEMPLATE", "TEXT" });
+        resolver.allowEnum(
+            "openfl.AssetType", { "BINARY", "FONT", "IMAGE", "MOVIE_CLIP", "MUSIC", "SOUND", "TEMPLATE", "TEXT" });
         return resolver;
     }();
     return types;

@@ -20,8 +20,8 @@ void requireWithin(const std::string& what, double value, double lowest, double 
 {
     // Written so that NaN fails too.
     if (!(value >= lowest && value <= highest))
-        throw std::runtime_error(what + " is " + formatFloat(value) + ", outside " + formatFloat(lowest) + " to "
-            + formatFloat(highest));
+        throw std::runtime_error(
+            what + " is " + formatFloat(value) + ", outside " + formatFloat(lowest) + " to " + formatFloat(highest));
 }
 
 // The stored id of the row `key` names, in the words of a message.

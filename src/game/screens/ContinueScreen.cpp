@@ -22,7 +22,8 @@ void ContinueScreen::updateEstatesButton()
         return;
     }
     enterEstateButton->enable();
-    enterEstateButton->changeLabel(estates.size() == 1 ? "Enter " + estates.front()->getType()->name : "Manage Estates");
+    enterEstateButton->changeLabel(
+        estates.size() == 1 ? "Enter " + estates.front()->getType()->name : "Manage Estates");
 }
 
 void ContinueScreen::onActiveGameChanged(const Dynamic& game)

@@ -68,15 +68,12 @@ protected:
     // artwork may stay in the display tree after its component is gone.
     void listen(const std::string& type, std::function<void()> handler);
     // The component as a callback target that does not keep it alive.
-    template <class T> std::weak_ptr<T> weakSelf()
-    {
-        return std::static_pointer_cast<T>(shared_from_this());
-    }
+    template <class T> std::weak_ptr<T> weakSelf() { return std::static_pointer_cast<T>(shared_from_this()); }
 
 private:
     void setPointerEnabled(bool value);
-    pf::tween::TweenHandle appear(double fromAlpha, double fromScale, double toAlpha, double toScale,
-        pf::tween::Ease ease);
+    pf::tween::TweenHandle appear(
+        double fromAlpha, double fromScale, double toAlpha, double toScale, pf::tween::Ease ease);
 
     std::vector<std::pair<std::string, pf::display::ListenerId>> m_artworkListeners;
 };

@@ -85,11 +85,12 @@ void DebugUI::onEnterFrame()
 void DebugUI::listenToKeys(pf::display::Stage& stage)
 {
     std::weak_ptr<DebugUI> self = weakSelf<DebugUI>();
-    stage.addEventListener(pf::display::KeyboardEvent::KEY_UP, [self](const std::shared_ptr<pf::display::Event>& event) {
-        auto overlay = self.lock();
-        if (auto key = std::dynamic_pointer_cast<pf::display::KeyboardEvent>(event); overlay && key)
-            overlay->onKeyUp(key);
-    });
+    stage.addEventListener(
+        pf::display::KeyboardEvent::KEY_UP, [self](const std::shared_ptr<pf::display::Event>& event) {
+            auto overlay = self.lock();
+            if (auto key = std::dynamic_pointer_cast<pf::display::KeyboardEvent>(event); overlay && key)
+                overlay->onKeyUp(key);
+        });
     lastKey = "KEY WAIT";
 }
 

@@ -46,8 +46,7 @@ KeyValueTextUI& KeyValueTextUI::background(int32_t colour, double alpha)
     for (const auto& part : { keyText, valueText }) {
         const auto& box = *part->artwork;
         graphics.beginFill(static_cast<uint32_t>(colour), alpha);
-        graphics.drawRect(
-            box.x() - padding, box.y() - padding, box.width() + 2 * padding, box.height() + 2 * padding);
+        graphics.drawRect(box.x() - padding, box.y() - padding, box.width() + 2 * padding, box.height() + 2 * padding);
         graphics.endFill();
     }
     return *this;

@@ -89,7 +89,8 @@ void MapInfoPanelUI::showDetails(const std::string& heading, double value, const
 
     std::weak_ptr<MapInfoPanelUI> self = weakSelf<MapInfoPanelUI>();
     actionButton
-        ->setup(label,
+        ->setup(
+            label,
             [self, handler](const Dynamic& button) {
                 if (auto panelUI = self.lock())
                     ((*panelUI).*handler)(button);

@@ -13,8 +13,7 @@ namespace maid {
 std::shared_ptr<TaskParticleConnectorUI> TaskParticleConnectorUI::create()
 {
     auto connector = std::make_shared<TaskParticleConnectorUI>(Key {});
-    EventBus::maidUITaskCompleted.add(
-        Listener::weakMethod(connector, &TaskParticleConnectorUI::onMaidUITaskCompleted));
+    EventBus::maidUITaskCompleted.add(Listener::weakMethod(connector, &TaskParticleConnectorUI::onMaidUITaskCompleted));
     return connector;
 }
 

@@ -6,7 +6,9 @@ void ToggleButtonUI::updateToggleImage()
 {
     // Weak: the icon button is the toggle's own and must not keep it alive.
     button->setup(on ? ON_ICON : OFF_ICON,
-        Listener::weakMethod(std::static_pointer_cast<ToggleButtonUI>(shared_from_this()), &ToggleButtonUI::handleActivation), FACE_PREFIX);
+        Listener::weakMethod(
+            std::static_pointer_cast<ToggleButtonUI>(shared_from_this()), &ToggleButtonUI::handleActivation),
+        FACE_PREFIX);
 }
 
 void ToggleButtonUI::toggle()

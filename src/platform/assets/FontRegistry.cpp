@@ -39,11 +39,20 @@ std::string xmlEscaped(const std::string& text)
     std::string escaped;
     for (char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -57,10 +66,14 @@ void scalePixelSize(FcConfig* config, const std::string& family, double sizeScal
     char number[32];
     auto written = std::to_chars(number, number + sizeof number, sizeScale); // whatever the locale
     std::string rule = "<?xml version=\"1.0\"?><fontconfig><match target=\"font\">"
-                       "<test name=\"family\"><string>" + xmlEscaped(family) + "</string></test>"
-                       "<edit name=\"pixelsize\" mode=\"assign\"><times><name>pixelsize</name>"
-                       "<double>" + std::string(number, written.ptr) + "</double></times></edit>"
-                       "</match></fontconfig>";
+                       "<test name=\"family\"><string>"
+        + xmlEscaped(family)
+        + "</string></test>"
+          "<edit name=\"pixelsize\" mode=\"assign\"><times><name>pixelsize</name>"
+          "<double>"
+        + std::string(number, written.ptr)
+        + "</double></times></edit>"
+          "</match></fontconfig>";
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule.c_str()), FcTrue))
         throw std::runtime_error("Cannot scale the font family \"" + family + "\".");
 }

@@ -11,16 +11,26 @@ namespace {
 const char* kindName(Dynamic::Kind kind)
 {
     switch (kind) {
-    case Dynamic::Kind::Null: return "null";
-    case Dynamic::Kind::Bool: return "boolean";
-    case Dynamic::Kind::Int: return "integer";
-    case Dynamic::Kind::Float: return "float";
-    case Dynamic::Kind::String: return "text";
-    case Dynamic::Kind::Array: return "array";
-    case Dynamic::Kind::Record: return "record";
-    case Dynamic::Kind::Instance: return "class instance";
-    case Dynamic::Kind::Enum: return "enumeration value";
-    case Dynamic::Kind::Object: return "object";
+    case Dynamic::Kind::Null:
+        return "null";
+    case Dynamic::Kind::Bool:
+        return "boolean";
+    case Dynamic::Kind::Int:
+        return "integer";
+    case Dynamic::Kind::Float:
+        return "float";
+    case Dynamic::Kind::String:
+        return "text";
+    case Dynamic::Kind::Array:
+        return "array";
+    case Dynamic::Kind::Record:
+        return "record";
+    case Dynamic::Kind::Instance:
+        return "class instance";
+    case Dynamic::Kind::Enum:
+        return "enumeration value";
+    case Dynamic::Kind::Object:
+        return "object";
     }
     return "unknown";
 }
@@ -30,8 +40,7 @@ const char* kindName(Dynamic::Kind kind)
     throw std::runtime_error(std::string("Expected a ") + wanted + " but found a " + kindName(actual));
 }
 
-template <class T, class Variant>
-T& get(Variant& value, const char* wanted, Dynamic::Kind actual)
+template <class T, class Variant> T& get(Variant& value, const char* wanted, Dynamic::Kind actual)
 {
     if (auto found = std::get_if<std::remove_const_t<T>>(&value))
         return *found;
@@ -80,11 +89,16 @@ const Dynamic& Dynamic::field(std::string_view key) const
 std::string Dynamic::describe() const
 {
     switch (kind()) {
-    case Kind::Null: return "null";
-    case Kind::Bool: return asBool() ? "true" : "false";
-    case Kind::Int: return formatInt(asInt());
-    case Kind::Float: return formatFloat(std::get<double>(m_value));
-    case Kind::String: return asString();
+    case Kind::Null:
+        return "null";
+    case Kind::Bool:
+        return asBool() ? "true" : "false";
+    case Kind::Int:
+        return formatInt(asInt());
+    case Kind::Float:
+        return formatFloat(std::get<double>(m_value));
+    case Kind::String:
+        return asString();
     case Kind::Array: {
         std::string text = "[";
         for (const auto& item : asArray()) {
@@ -102,9 +116,12 @@ std::string Dynamic::describe() const
         }
         return text + (text.size() > 1 ? " }" : "}");
     }
-    case Kind::Instance: return asInstance().className;
-    case Kind::Enum: return asEnum().constructor;
-    case Kind::Object: return "[object]";
+    case Kind::Instance:
+        return asInstance().className;
+    case Kind::Enum:
+        return asEnum().constructor;
+    case Kind::Object:
+        return "[object]";
     }
     return {};
 }

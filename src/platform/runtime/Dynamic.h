@@ -39,18 +39,49 @@ public:
     enum class Kind { Null, Bool, Int, Float, String, Array, Record, Instance, Enum, Object };
 
     Dynamic() = default;
-    Dynamic(std::nullptr_t) {}
-    Dynamic(bool value) : m_value(value) {}
-    Dynamic(int32_t value) : m_value(value) {}
-    Dynamic(double value) : m_value(value) {}
-    Dynamic(const char* value) { if (value) m_value = std::string(value); }
-    Dynamic(std::string value) : m_value(std::move(value)) {}
-    Dynamic(Array value) : m_value(std::move(value)) {}
-    Dynamic(Record value) : m_value(std::move(value)) {}
-    Dynamic(Instance value) : m_value(std::move(value)) {}
-    Dynamic(EnumValue value) : m_value(std::move(value)) {}
+    Dynamic(std::nullptr_t) { }
+    Dynamic(bool value)
+        : m_value(value)
+    {
+    }
+    Dynamic(int32_t value)
+        : m_value(value)
+    {
+    }
+    Dynamic(double value)
+        : m_value(value)
+    {
+    }
+    Dynamic(const char* value)
+    {
+        if (value)
+            m_value = std::string(value);
+    }
+    Dynamic(std::string value)
+        : m_value(std::move(value))
+    {
+    }
+    Dynamic(Array value)
+        : m_value(std::move(value))
+    {
+    }
+    Dynamic(Record value)
+        : m_value(std::move(value))
+    {
+    }
+    Dynamic(Instance value)
+        : m_value(std::move(value))
+    {
+    }
+    Dynamic(EnumValue value)
+        : m_value(std::move(value))
+    {
+    }
     template <class T>
-    Dynamic(std::shared_ptr<T> object) : m_value(holding(std::static_pointer_cast<Object>(std::move(object)))) {}
+    Dynamic(std::shared_ptr<T> object)
+        : m_value(holding(std::static_pointer_cast<Object>(std::move(object))))
+    {
+    }
 
     Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isNull() const { return kind() == Kind::Null; }
@@ -78,8 +109,7 @@ public:
     const EnumValue& asEnum() const;
 
     // The payload as an object of class T, or null when it is anything else.
-    template <class T>
-    std::shared_ptr<T> as() const
+    template <class T> std::shared_ptr<T> as() const
     {
         if (auto object = std::get_if<std::shared_ptr<Object>>(&m_value))
             return std::dynamic_pointer_cast<T>(*object);
@@ -97,15 +127,12 @@ public:
     bool operator==(const Dynamic& other) const;
 
 private:
-    using Variant = std::variant<std::monostate, bool, int32_t, double, std::string, Array, Record, Instance,
-                                 EnumValue, std::shared_ptr<Object>>;
+    using Variant = std::variant<std::monostate, bool, int32_t, double, std::string, Array, Record, Instance, EnumValue,
+        std::shared_ptr<Object>>;
 
     // A null object is the null value. Built in place: assigning into a default variant
     // makes GCC's optimiser warn about an uninitialised shared_ptr.
-    static Variant holding(std::shared_ptr<Object> object)
-    {
-        return object ? Variant(std::move(object)) : Variant();
-    }
+    static Variant holding(std::shared_ptr<Object> object) { return object ? Variant(std::move(object)) : Variant(); }
 
     Variant m_value;
 };

@@ -8,9 +8,9 @@
 // The one place where numbers become text and text becomes numbers.
 namespace pf::rt {
 
-std::string formatInt(int32_t value);       // "%d"
-std::string formatFloat(double value);      // "%.10g"
-std::string formatBool(bool value);         // "true" / "false"
+std::string formatInt(int32_t value); // "%d"
+std::string formatFloat(double value); // "%.10g"
+std::string formatBool(bool value); // "true" / "false"
 
 // Hexadecimal after "0x"/"0X", otherwise decimal with leading blanks and a sign;
 // stops at the first character that does not fit. No value when no digit was read.

@@ -4,8 +4,8 @@
 #include "game/dbvos/EstateTaskRow.h"
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/model/GameDate.h"
-#include "game/support/RulesFixture.h"
 #include "game/support/ContentIds.h"
+#include "game/support/RulesFixture.h"
 
 namespace maid::test {
 namespace {

@@ -10,7 +10,10 @@ namespace {
 // Records which listeners ran, in order.
 struct Recorder {
     std::string calls;
-    Listener named(char name) { return Listener([this, name](const Dynamic&) { calls += name; }); }
+    Listener named(char name)
+    {
+        return Listener([this, name](const Dynamic&) { calls += name; });
+    }
 };
 
 struct Target {
@@ -96,7 +99,7 @@ TEST(Signal, RemoveFindsMethodBoundSeparatelyAndTakesFrontMostOnly)
     signal.add(Listener::method(target, &Target::onSignal));
     signal.add(Listener::method(target, &Target::onSignal));
     signal.remove(Listener::method(other, &Target::onSignal)); // another object: not equal
-    signal.remove(Listener([](const Dynamic&) {}));             // never added
+    signal.remove(Listener([](const Dynamic&) {})); // never added
     signal.remove(Listener::method(target, &Target::onSignal));
     signal.dispatch();
     EXPECT_EQ(target->count, 1);

@@ -2,8 +2,8 @@
 
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/dbvos/MapLocationRow.h"
-#include "game/support/RulesFixture.h"
 #include "game/support/ContentIds.h"
+#include "game/support/RulesFixture.h"
 
 namespace maid::test {
 namespace {

@@ -17,8 +17,8 @@
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/OutfitProvider.h"
 #include "game/screens/EstateScreen.h"
-#include "game/support/GameFixture.h"
 #include "game/support/ContentIds.h"
+#include "game/support/GameFixture.h"
 #include "platform/runtime/EventDelivery.h"
 
 #include <algorithm>
@@ -91,8 +91,8 @@ protected:
     void visitAnotherScreen(const Visit& visit)
     {
         auto game = Main::activeGame();
-        Dynamic payload = visit.request == &EventBus::requestPersonalityScreen ? Dynamic(game->hiredMaids.front())
-                                                                                  : Dynamic();
+        Dynamic payload
+            = visit.request == &EventBus::requestPersonalityScreen ? Dynamic(game->hiredMaids.front()) : Dynamic();
         pf::rt::deliver([&] { visit.request->dispatch(payload); });
         if (!onEstateScreen()) {
             app.step(AWAY_FRAMES);

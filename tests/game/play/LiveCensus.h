@@ -44,9 +44,9 @@ struct LiveCensus {
 
     std::string describe() const
     {
-        return std::to_string(displayObjects) + " display objects, " + std::to_string(maidFigures)
-            + " maid figures, " + std::to_string(cachedFrames) + " cached frames, " + std::to_string(busListeners)
-            + " bus listeners, " + std::to_string(residentKiB / 1024) + " MiB resident";
+        return std::to_string(displayObjects) + " display objects, " + std::to_string(maidFigures) + " maid figures, "
+            + std::to_string(cachedFrames) + " cached frames, " + std::to_string(busListeners) + " bus listeners, "
+            + std::to_string(residentKiB / 1024) + " MiB resident";
     }
 };
 

@@ -1,5 +1,5 @@
-#include "game/support/RulesFixture.h"
 #include "game/support/ContentIds.h"
+#include "game/support/RulesFixture.h"
 
 namespace maid::test {
 namespace {

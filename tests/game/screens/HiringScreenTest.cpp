@@ -19,6 +19,7 @@
 #include "game/screens/PauseScreen.h"
 #include "game/screens/RequestLog.h"
 #include "game/screens/ShieldSelectScreen.h"
+#include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CoreStatsUI.h"
@@ -29,15 +30,12 @@
 #include "game/ui/SkillIconsUI.h"
 #include "game/ui/SliderUI.h"
 #include "game/ui/TextUI.h"
-#include "game/support/ContentIds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace maid::test {
 namespace {
-
-
 
 class HiringScreenTest : public GameFixture {
 protected:

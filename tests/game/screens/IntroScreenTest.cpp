@@ -12,12 +12,12 @@
 #include "game/screens/PauseScreen.h"
 #include "game/screens/RequestLog.h"
 #include "game/screens/SelectCharacterScreen.h"
+#include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/support/ScriptedRandom.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MaidUI.h"
-#include "game/support/ContentIds.h"
 #include "platform/runtime/ValueText.h"
 
 namespace maid::test {

@@ -14,13 +14,13 @@
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/EstateScreen.h"
 #include "game/screens/RequestLog.h"
+#include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MapInfoPanelUI.h"
 #include "game/ui/MapMarkerUI.h"
 #include "game/ui/TextUI.h"
-#include "game/support/ContentIds.h"
 
 #include <cmath>
 

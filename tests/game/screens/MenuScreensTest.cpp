@@ -92,9 +92,9 @@ TEST_F(MenuScreensTest, EachGameMenuButtonSendsItsRequest)
         const char* label;
         Signal& sent;
     };
-    for (auto& [label, signal] : { Case { "Load Game", EventBus::requestLoadGameScreen },
-             Case { "Save Game", EventBus::requestSaveGameScreen },
-             Case { "Settings", EventBus::requestSettingsScreen } }) {
+    for (auto& [label, signal] :
+        { Case { "Load Game", EventBus::requestLoadGameScreen }, Case { "Save Game", EventBus::requestSaveGameScreen },
+            Case { "Settings", EventBus::requestSettingsScreen } }) {
         request(EventBus::requestGamePause);
         Recorder sent(signal);
         clickText(label);
@@ -153,9 +153,9 @@ TEST_F(MenuScreensTest, TheHubLinesItsButtonsUpOnTheRightAndNamesTheEstateButton
         bool enabled;
         const char* label;
     };
-    for (const auto& [locations, enabled, label] : { Case { {}, false, "Enter Estate" },
-             Case { { 71 }, true, "Enter House Hold" }, Case { { 72 }, true, "Enter Office" },
-             Case { { 71, 72, 55 }, true, "Manage Estates" } }) {
+    for (const auto& [locations, enabled, label] :
+        { Case { {}, false, "Enter Estate" }, Case { { 71 }, true, "Enter House Hold" },
+            Case { { 72 }, true, "Enter Office" }, Case { { 71, 72, 55 }, true, "Manage Estates" } }) {
         startGameWithEstates(locations);
         request(EventBus::requestGamePause);
         request(EventBus::requestContinueScreen);

@@ -276,7 +276,8 @@ TEST_F(SelectCharacterScreenTest, APayloadThatIsNoPortraitOrAGameMissingIsRefuse
     const std::string name = screen->currentModel->name;
     auto game = Main::activeGame();
     Main::saves->activeGame = nullptr;
-    expectRefused([&] { screen->onChooseButton(Dynamic()); }, "Cannot choose " + name + ", no active game has been set.");
+    expectRefused(
+        [&] { screen->onChooseButton(Dynamic()); }, "Cannot choose " + name + ", no active game has been set.");
     Main::saves->activeGame = game;
     EXPECT_FALSE(game->player->character);
     EXPECT_TRUE(game->estates.empty());

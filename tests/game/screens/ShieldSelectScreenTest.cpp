@@ -14,20 +14,18 @@
 #include "game/screens/HiringScreen.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/RequestLog.h"
+#include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/ui/BitmapUI.h"
 #include "game/ui/BubbleCircleUI.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/ShieldUI.h"
 #include "game/ui/TextUI.h"
-#include "game/support/ContentIds.h"
 
 #include <cmath>
 
 namespace maid::test {
 namespace {
-
-
 
 class ShieldSelectScreenTest : public GameFixture {
 protected:

@@ -6,14 +6,13 @@
 #include "game/dbvos/OutfitTypeRow.h"
 #include "game/model/Maid.h"
 #include "game/screens/PauseScreen.h"
+#include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MaidUI.h"
-#include "game/support/ContentIds.h"
 
 namespace maid::test {
 namespace {
-
 
 class VariationsScreenTest : public GameFixture {
 protected:

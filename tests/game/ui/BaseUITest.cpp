@@ -110,9 +110,9 @@ TEST_F(BaseUITest, CompletedAppearanceTweensLeaveTheirEndLook)
         double alpha, scale;
         bool visible;
     };
-    for (auto [appear, alpha, scale, visible] : { Case { &BaseUI::popOut, 0, 0.5, false },
-             Case { &BaseUI::popIn, 1, 1, true }, Case { &BaseUI::zoomIn, 1, 1, true },
-             Case { &BaseUI::zoomOut, 0, 2, false } }) {
+    for (auto [appear, alpha, scale, visible] :
+        { Case { &BaseUI::popOut, 0, 0.5, false }, Case { &BaseUI::popIn, 1, 1, true },
+            Case { &BaseUI::zoomIn, 1, 1, true }, Case { &BaseUI::zoomOut, 0, 2, false } }) {
         component = std::make_shared<PlainUI>();
         ((*component).*appear)();
         app.stepSeconds(0.6);

@@ -1,9 +1,9 @@
 // Picture and text buttons: faces following the pointer, the action run once 0.1 s after a
 // press with the button as its argument, nothing while disabled, a throwing action that
 // leaves the button usable, and the text button's label boxes.
+#include "game/ui/ButtonUI.h"
 #include "game/core/Signal.h"
 #include "game/core/Text.h"
-#include "game/ui/ButtonUI.h"
 #include "game/ui/IconButtonUI.h"
 
 #include "ComponentFixture.h"
@@ -252,9 +252,9 @@ TEST_F(ButtonUITest, EveryLabelShowsWholeInItsBox)
         const char* label;
         double width;
     };
-    for (auto [label, width] : { Case { "New game", 260 }, Case { "Load game", 260 }, Case { "Save Game", 260 },
-             Case { "World Map", 260 }, Case { "View Estate", 130 }, Case { "Transfer", 130 },
-             Case { "Previous", 130 } }) {
+    for (auto [label, width] :
+        { Case { "New game", 260 }, Case { "Load game", 260 }, Case { "Save Game", 260 }, Case { "World Map", 260 },
+            Case { "View Estate", 130 }, Case { "Transfer", 130 }, Case { "Previous", 130 } }) {
         // The label's own format in a box tall enough to show what the 36-pixel box would cut.
         auto field = Text::makeTextField(ButtonUI::LABEL_FONT, ButtonUI::LABEL_SIZE, 0x000000, "center");
         field->setText(label);

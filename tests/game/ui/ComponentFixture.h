@@ -18,7 +18,8 @@ protected:
     ~ComponentFixture() override { pf::assets::Assets::setLibrary(nullptr); }
 
     // Puts a component's artwork on the stage at (x, y).
-    template <class Component> std::shared_ptr<Component> place(std::shared_ptr<Component> component, double x, double y)
+    template <class Component>
+    std::shared_ptr<Component> place(std::shared_ptr<Component> component, double x, double y)
     {
         component->move(x, y);
         app.stage()->addChild(component->artwork);

@@ -21,8 +21,7 @@ protected:
 
     std::vector<std::string> lines() const
     {
-        return { stats->textLoveTotal->getText(), stats->textCashTotal->getText(),
-            stats->textHousingUsed->getText() };
+        return { stats->textLoveTotal->getText(), stats->textCashTotal->getText(), stats->textHousingUsed->getText() };
     }
 };
 

@@ -14,8 +14,8 @@
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/provider/MaidProvider.h"
-#include "game/ui/ComponentFixture.h"
 #include "game/support/ContentIds.h"
+#include "game/ui/ComponentFixture.h"
 #include "platform/assets/Assets.h"
 
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "game/dbvos/DBVOsModel.h"
 #include "game/dbvos/EstateTaskRow.h"
 #include "game/model/EstateTasks.h"
-#include "game/ui/ComponentFixture.h"
 #include "game/support/ContentIds.h"
+#include "game/ui/ComponentFixture.h"
 #include "platform/assets/Assets.h"
 
 #include <cmath>

@@ -106,7 +106,8 @@ TEST_F(KeyValueTextUITest, AFontChangeShowsPlaceholdersUntilTheNextText)
     EXPECT_EQ(pair->keyText->getText(), "Key");
     EXPECT_EQ(pair->valueText->getText(), "Text");
     pair->text("Expenses :", "300");
-    for (const auto& [text, shown] : { std::pair { pair->keyText, "Expenses :" }, std::pair { pair->valueText, "300" } }) {
+    for (const auto& [text, shown] :
+        { std::pair { pair->keyText, "Expenses :" }, std::pair { pair->valueText, "300" } }) {
         EXPECT_EQ(text->getText(), shown);
         const auto& format = text->text->textFormat();
         EXPECT_EQ(format.size, 24);

@@ -15,8 +15,8 @@
 #include "game/dbvos/EstateTaskRow.h"
 #include "game/model/Maid.h"
 #include "game/provider/OutfitProvider.h"
-#include "game/ui/BubbleCircleUI.h"
 #include "game/support/ContentIds.h"
+#include "game/ui/BubbleCircleUI.h"
 #include "platform/assets/Assets.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,6 @@ namespace maid::test {
 namespace {
 
 using Frames = std::vector<int32_t>;
-
 
 class MaidUITest : public test::ComponentFixture {
 protected:
@@ -182,7 +181,8 @@ TEST_F(MaidUITest, PlayTimeInTheWalkViewReachesOnlyTheNextFrameOfAWalker)
     app.step();
     EXPECT_EQ(figure->animation->artwork->bitmapData(), pausedPicture);
     auto shownFrame = walker->animation->get_frames()[size_t(app.now() * 5 / 1000 % 4)];
-    EXPECT_EQ(walker->animation->artwork->bitmapData(), MaidFrameWalkRenderer::get_singleton().getFrame(*maid, shownFrame));
+    EXPECT_EQ(
+        walker->animation->artwork->bitmapData(), MaidFrameWalkRenderer::get_singleton().getFrame(*maid, shownFrame));
     EXPECT_NE(walker->animation->artwork->bitmapData(), walkerPicture);
 }
 

@@ -111,8 +111,9 @@ TEST_F(MapInfoPanelUITest, PartsAreLaidOutOnATexturedPanelCentredOnTheOrigin)
         std::shared_ptr<TextUI> text;
         double size, width, height, x, y;
     };
-    for (const auto& line : { Line { info->title, 32, 300, 40, 70, 10 }, Line { info->description1, 24, 320, 30, 20, 60 },
-             Line { info->description2, 24, 320, 30, 20, 90 }, Line { info->cost, 32, 180, 40, 20, 120 } }) {
+    for (const auto& line :
+        { Line { info->title, 32, 300, 40, 70, 10 }, Line { info->description1, 24, 320, 30, 20, 60 },
+            Line { info->description2, 24, 320, 30, 20, 90 }, Line { info->cost, 32, 180, 40, 20, 120 } }) {
         const auto& format = line.text->text->defaultTextFormat();
         EXPECT_EQ(format.color, 0xFFFFFFU) << line.text->getText();
         EXPECT_EQ(format.align, TextFormatAlign::Left) << line.text->getText();

@@ -85,7 +85,8 @@ TEST_F(MapMarkerUITest, ALocationWithNeitherLinkNorEstateShowsTheBareFace)
 TEST_F(MapMarkerUITest, APressRunsTheActionWithTheMarkerATenthOfASecondLater)
 {
     std::vector<std::shared_ptr<MapMarkerUI>> pressed;
-    marker->setupMarker(site(HOY), [&pressed](const Dynamic& payload) { pressed.push_back(payload.as<MapMarkerUI>()); });
+    marker->setupMarker(
+        site(HOY), [&pressed](const Dynamic& payload) { pressed.push_back(payload.as<MapMarkerUI>()); });
     app.stage()->addChild(marker->artwork);
     auto location = site(HOY);
     app.press(location->x, location->y);

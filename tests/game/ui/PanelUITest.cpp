@@ -1,8 +1,8 @@
 // Pictures, borders and panels: a picture centred on the origin, and the drawings of the
 // border and of the plain and textured panels as they come out of the renderer.
+#include "game/ui/PanelUI.h"
 #include "game/ui/BitmapUI.h"
 #include "game/ui/BorderUI.h"
-#include "game/ui/PanelUI.h"
 
 #include "ComponentFixture.h"
 
@@ -99,13 +99,12 @@ TEST_F(PanelUITest, PanelAlphasChooseWhatShows)
         double shadowAlpha, fillAlpha, lineAlpha;
         uint32_t middle, rim;
     };
-    for (auto [shadowAlpha, fillAlpha, lineAlpha, middle, rim] : {
-             Case { 0, 1, 1, FILL, BACKGROUND }, // no shadow at all, outline included
-             Case { 1, 0, 1, SHADOW, SHADOW }, // the shadow shows through the panel
-             Case { 1, 0, 0, SHADOW, SHADOW } }) {
-        auto image = renderPanel([&](PanelUI& panel) {
-            panel.setup(400, 250, 30, FILL, LINE, shadowAlpha, fillAlpha, lineAlpha);
-        });
+    for (auto [shadowAlpha, fillAlpha, lineAlpha, middle, rim] :
+        { Case { 0, 1, 1, FILL, BACKGROUND }, // no shadow at all, outline included
+            Case { 1, 0, 1, SHADOW, SHADOW }, // the shadow shows through the panel
+            Case { 1, 0, 0, SHADOW, SHADOW } }) {
+        auto image = renderPanel(
+            [&](PanelUI& panel) { panel.setup(400, 250, 30, FILL, LINE, shadowAlpha, fillAlpha, lineAlpha); });
         EXPECT_EQ(image.getPixel(300, 225), middle) << shadowAlpha << fillAlpha << lineAlpha;
         EXPECT_EQ(image.getPixel(300, 352), rim) << shadowAlpha << fillAlpha << lineAlpha;
         // The lower half of the shadow's outline.

@@ -8,9 +8,9 @@
 #include "game/dbvos/DBVOsModel.h"
 #include "game/model/Maid.h"
 #include "game/provider/OutfitProvider.h"
+#include "game/support/ContentIds.h"
 #include "game/ui/BitmapUI.h"
 #include "game/ui/MaidUI.h"
-#include "game/support/ContentIds.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Bitmap.h"
 
@@ -22,7 +22,6 @@ namespace maid::test {
 namespace {
 
 using Artwork = std::shared_ptr<pf::display::DisplayObject>;
-
 
 class TaskParticleConnectorUITest : public test::ComponentFixture {
 protected:

@@ -76,8 +76,8 @@ TEST_F(TextUITest, MakeForShowsItsTextInTheGivenColourOrTheGameGreen)
         std::shared_ptr<TextUI> component;
         uint32_t colour;
     };
-    for (const auto& [component, colour] :
-        { Case { TextUI::makeFor("Estate Name"), 0x136713 }, Case { TextUI::makeFor("Estate Name", 0xFFFFFF), 0xFFFFFF } }) {
+    for (const auto& [component, colour] : { Case { TextUI::makeFor("Estate Name"), 0x136713 },
+             Case { TextUI::makeFor("Estate Name", 0xFFFFFF), 0xFFFFFF } }) {
         EXPECT_EQ(component->getText(), "Estate Name");
         expectFormat(*component, format(colour, 22, TextFormatAlign::Center));
     }

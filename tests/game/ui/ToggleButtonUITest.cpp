@@ -1,7 +1,7 @@
 // Toggles: the icon follows the state, a press flips it once and announces it, a silent
 // set announces nothing, and a settings row relays its toggle's flips.
-#include "game/ui/SettingToggleUI.h"
 #include "game/ui/ToggleButtonUI.h"
+#include "game/ui/SettingToggleUI.h"
 
 #include "ComponentFixture.h"
 

@@ -165,7 +165,7 @@ TEST(Manifest, AFontMayCarryAPositiveSizeScale)
     EXPECT_EQ(read[0].sizeScale, 1);
     EXPECT_EQ(read[1].sizeScale, 0.8);
     for (const rt::Dynamic& bad : { rt::Dynamic(0), rt::Dynamic(-1.5), rt::Dynamic("large") })
-        EXPECT_THROW(readManifest(font(bad), [](const AssetEntry&) { }), std::runtime_error) << bad.describe();
+        EXPECT_THROW(readManifest(font(bad), [](const AssetEntry&) {}), std::runtime_error) << bad.describe();
 }
 
 TEST(PackagedAssets, GeneratedManifestListsUsablePicturesAndFonts)

@@ -18,13 +18,14 @@ TEST(EventDelivery, TheObserverHearsEveryDroppedErrorAndAFailingObserverIsContai
     ::testing::internal::CaptureStderr();
     deliver([] { throw std::runtime_error("Cannot show same screen a second time"); });
     deliver([] { throw 42; });
-    deliver([] { });
+    deliver([] {});
     setDropObserver([](const std::string&) { throw std::runtime_error("observer"); });
     deliver([] { throw std::runtime_error("later"); });
     std::string reported = ::testing::internal::GetCapturedStderr();
     setDropObserver(previous);
 
-    EXPECT_EQ(heard, (std::vector<std::string> { "Cannot show same screen a second time", "an error that carries no message" }));
+    EXPECT_EQ(heard,
+        (std::vector<std::string> { "Cannot show same screen a second time", "an error that carries no message" }));
     EXPECT_NE(reported.find("Uncaught error: later\n"), std::string::npos);
     EXPECT_NE(reported.find("The observer of dropped errors failed as well\n"), std::string::npos);
 }

@@ -24,8 +24,17 @@ TEST(ValueText, ParsesIntegers)
         std::optional<int32_t> expected;
     };
     const Case cases[] = {
-        {" -5", -5}, {"0x1A", 26}, {"0X1a", 26}, {"12abc", 12}, {"3.7", 3}, {"abc", std::nullopt},
-        {"", std::nullopt}, {"+8", 8}, {"0x", std::nullopt}, {"-", std::nullopt}, {"0xFFFFFFFF", -1},
+        { " -5", -5 },
+        { "0x1A", 26 },
+        { "0X1a", 26 },
+        { "12abc", 12 },
+        { "3.7", 3 },
+        { "abc", std::nullopt },
+        { "", std::nullopt },
+        { "+8", 8 },
+        { "0x", std::nullopt },
+        { "-", std::nullopt },
+        { "0xFFFFFFFF", -1 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseInt(c.text), c.expected) << c.text;
@@ -38,11 +47,17 @@ TEST(ValueText, ParsesFloats)
         double expected;
     };
     const Case cases[] = {
-        {"12.5kg", 12.5}, {" -2e3x", -2000}, {".5", 0.5}, {"3", 3}, {"1e", 1}, {"0x10", 0}, {"7.", 7},
+        { "12.5kg", 12.5 },
+        { " -2e3x", -2000 },
+        { ".5", 0.5 },
+        { "3", 3 },
+        { "1e", 1 },
+        { "0x10", 0 },
+        { "7.", 7 },
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(parseFloat(c.text), c.expected) << c.text;
-    for (const char* text : {"abc", "", "inf", "nan", "-", "."})
+    for (const char* text : { "abc", "", "inf", "nan", "-", "." })
         EXPECT_TRUE(std::isnan(parseFloat(text))) << text;
 }
 

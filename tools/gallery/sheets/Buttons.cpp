@@ -16,12 +16,18 @@ enum class Look { Up, Over, Down, Disabled, PoppingIn, PoppingOut };
 const char* lookName(Look look)
 {
     switch (look) {
-    case Look::Over: return "hovered";
-    case Look::Down: return "pressed";
-    case Look::Disabled: return "disabled";
-    case Look::PoppingIn: return "popping in";
-    case Look::PoppingOut: return "popping out";
-    default: return "up";
+    case Look::Over:
+        return "hovered";
+    case Look::Down:
+        return "pressed";
+    case Look::Disabled:
+        return "disabled";
+    case Look::PoppingIn:
+        return "popping in";
+    case Look::PoppingOut:
+        return "popping out";
+    default:
+        return "up";
     }
 }
 
@@ -43,8 +49,9 @@ void showLook(maid::ActionButtonUI& button, Look look, bool late)
         button.popIn();
 }
 
-template <class Button> void placeCaptioned(gallery::Sheet& sheet, std::shared_ptr<Button> button, double x, double y,
-    const std::string& caption)
+template <class Button>
+void placeCaptioned(
+    gallery::Sheet& sheet, std::shared_ptr<Button> button, double x, double y, const std::string& caption)
 {
     button->move(x, y);
     sheet.canvas->addChild(button->artwork);
@@ -62,24 +69,25 @@ GALLERY_SHEET("buttons")
         double x, y;
     };
     std::vector<std::pair<std::shared_ptr<maid::ActionButtonUI>, Look>> popping;
-    for (auto [label, isShort, look, x, y] : {
-             Labelled { "New game", false, Look::Up, 160, 45 }, Labelled { "Continue", false, Look::Over, 480, 45 },
-             Labelled { "Save Game", false, Look::Down, 800, 45 },
-             Labelled { "Load game", false, Look::Disabled, 160, 135 },
-             Labelled { "World Map", false, Look::PoppingIn, 480, 135 },
-             Labelled { "Exit Game", false, Look::PoppingOut, 800, 135 },
-             Labelled { "Previous", true, Look::Up, 100, 225 }, Labelled { "Next", true, Look::Over, 290, 225 },
-             Labelled { "Hire", true, Look::Down, 480, 225 }, Labelled { "View Estate", true, Look::Disabled, 670, 225 },
-             Labelled { "Transfer", true, Look::PoppingIn, 860, 225 } }) {
+    for (auto [label, isShort, look, x, y] :
+        { Labelled { "New game", false, Look::Up, 160, 45 }, Labelled { "Continue", false, Look::Over, 480, 45 },
+            Labelled { "Save Game", false, Look::Down, 800, 45 },
+            Labelled { "Load game", false, Look::Disabled, 160, 135 },
+            Labelled { "World Map", false, Look::PoppingIn, 480, 135 },
+            Labelled { "Exit Game", false, Look::PoppingOut, 800, 135 },
+            Labelled { "Previous", true, Look::Up, 100, 225 }, Labelled { "Next", true, Look::Over, 290, 225 },
+            Labelled { "Hire", true, Look::Down, 480, 225 }, Labelled { "View Estate", true, Look::Disabled, 670, 225 },
+            Labelled { "Transfer", true, Look::PoppingIn, 860, 225 } }) {
         auto button = sheet.keep(maid::ButtonUI::make());
-        button->setup(label, [](const maid::Dynamic&) { }, isShort);
+        button->setup(
+            label, [](const maid::Dynamic&) {}, isShort);
         placeCaptioned(sheet, button, x, y, std::string(isShort ? "short, " : "text button, ") + lookName(look));
         popping.emplace_back(button, look);
     }
     double x = 100;
     for (auto look : { Look::Up, Look::Over, Look::Down, Look::Disabled, Look::PoppingIn }) {
         auto button = sheet.keep(std::make_shared<maid::IconButtonUI>());
-        button->setup("img/icon/button_icon_back.png", [](const maid::Dynamic&) { });
+        button->setup("img/icon/button_icon_back.png", [](const maid::Dynamic&) {});
         placeCaptioned(sheet, button, x, 320, std::string("picture, ") + lookName(look));
         popping.emplace_back(button, look);
         x += 190;
@@ -100,7 +108,8 @@ GALLERY_SHEET("buttons")
     sheet.caption("settings row, off, disabled", 580, 490);
 
     auto marker = sheet.keep(std::make_shared<maid::IconButtonUI>());
-    marker->setup("img/icon/home.png", [](const maid::Dynamic&) { }, "button_circle");
+    marker->setup(
+        "img/icon/home.png", [](const maid::Dynamic&) {}, "button_circle");
     placeCaptioned(sheet, marker, 700, 450, "circle face");
     auto off = sheet.keep(std::make_shared<maid::ToggleButtonUI>());
     off->setup();

@@ -48,9 +48,9 @@ void giveTask(Maid& maid, int32_t kindId, double remaining)
 GALLERY_SHEET("figures")
 {
     auto model = sheet.keep(makeMaid("Alice Archer"));
-    const std::pair<WalkDirectionEnum, const char*> directions[] = { { WalkDirectionEnum::SOUTH, "south" },
-        { WalkDirectionEnum::WEST, "west" }, { WalkDirectionEnum::NORTH, "north" },
-        { WalkDirectionEnum::EAST, "east" } };
+    const std::pair<WalkDirectionEnum, const char*> directions[]
+        = { { WalkDirectionEnum::SOUTH, "south" }, { WalkDirectionEnum::WEST, "west" },
+              { WalkDirectionEnum::NORTH, "north" }, { WalkDirectionEnum::EAST, "east" } };
     for (int i = 0; i < 4; ++i) {
         placeFigure(sheet, model, 60 + i * 85, 110)->changeDirection(directions[i].first);
         sheet.caption(std::string("walking ") + directions[i].second, 60 + i * 85, 165);

@@ -34,7 +34,8 @@ std::shared_ptr<maid::Estate> estateAt(int32_t id)
     return estate;
 }
 
-template <class Component> std::shared_ptr<Component> put(gallery::Sheet& sheet, std::shared_ptr<Component> component, double x, double y)
+template <class Component>
+std::shared_ptr<Component> put(gallery::Sheet& sheet, std::shared_ptr<Component> component, double x, double y)
 {
     sheet.keep(component);
     component->move(x, y);
@@ -107,9 +108,9 @@ GALLERY_SHEET("map")
         const char* caption;
     };
     x = 500;
-    for (auto [agencyId, hovered, disabled, caption] : { Shield { 0, false, false, "agency" },
-             Shield { 5, true, false, "agency, pointer over" }, Shield { -1, false, false, "no agency" },
-             Shield { 8, false, true, "disabled" } }) {
+    for (auto [agencyId, hovered, disabled, caption] :
+        { Shield { 0, false, false, "agency" }, Shield { 5, true, false, "agency, pointer over" },
+            Shield { -1, false, false, "no agency" }, Shield { 8, false, true, "disabled" } }) {
         auto shield = put(sheet, std::make_shared<maid::ShieldUI>(), x, 90);
         shield->setup(agencyId < 0 ? nullptr : maid::Main::dbvos->AGENCY->getRowCast(agencyId));
         if (hovered)
