@@ -115,7 +115,7 @@ void PersonalityScreen::updateMaidDetails()
     // With nobody left the page shows nobody: a maid just fired is not on it any more.
     if (employedMaids.empty()) {
         currentMaid = nullptr;
-        page->showNoMaid("No maids employed", "Employed\nunavailable");
+        page->showNoMaid("No maids employed", std::nullopt);
         return;
     }
     const auto count = static_cast<int32_t>(employedMaids.size());

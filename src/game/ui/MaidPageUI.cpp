@@ -112,12 +112,13 @@ void MaidPageUI::showMaid(const std::shared_ptr<Maid>& maid, int32_t position, i
     nextButton->artwork->setVisible(count > 1);
 }
 
-void MaidPageUI::showNoMaid(const std::string& nameLine, const std::string& positionLine)
+void MaidPageUI::showNoMaid(const std::string& nameLine, const std::optional<std::string>& positionLine)
 {
     textName->setText(nameLine);
     for (const auto& text : { textAge, textSkills, textSalary, textPersonality })
         text->setText("");
-    textHired->setText(positionLine);
+    if (positionLine)
+        textHired->setText(*positionLine);
     skillIcons->setup(std::nullopt);
     warmthSlider->setValue(0);
     efficiencySlider->setValue(0);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace maid {
@@ -43,8 +44,9 @@ public:
     // her name first, her figure fades in, and Previous and Next show when there are others.
     void showMaid(const std::shared_ptr<Maid>& maid, int32_t position, int32_t count);
     // The page without a maid: `nameLine` over empty texts, no skills, empty meters, no figure.
-    // The heading and the buttons stay as they were.
-    void showNoMaid(const std::string& nameLine, const std::string& positionLine);
+    // The heading and the buttons stay as they were, and so does the position line when no
+    // `positionLine` is given.
+    void showNoMaid(const std::string& nameLine, const std::optional<std::string>& positionLine);
 
     std::shared_ptr<ButtonUI> previousButton;
     std::shared_ptr<ButtonUI> nextButton;

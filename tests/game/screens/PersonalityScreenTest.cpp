@@ -202,7 +202,7 @@ TEST_F(PersonalityScreenTest, FiringTheOnlyResidentReturnsToTheEstateLookedAt)
     EXPECT_TRUE(Main::saves->activeGame->hiredMaids.empty());
     // The page shows nobody, not the maid just fired.
     EXPECT_EQ(nameLine(*page), "No maids employed");
-    EXPECT_EQ(positionLine(*page), "Employed\nunavailable");
+    EXPECT_EQ(positionLine(*page), "Employed\n#1 of 1") << "the position line stays as it was";
     EXPECT_EQ(page->page->avatar->artwork->alpha(), 0);
     EXPECT_EQ(log.signals(),
         (std::vector<std::string> { "requestAutoSave", "requestMessageShow", "hiringChanged", "requestEstateScreen",

@@ -86,6 +86,16 @@ protected:
         app.stepSeconds(0.6); // faded in
         return shown<LoadGameScreen>();
     }
+    // Slot 1 holding a game with two estates, slot 2 a game without: the load screen shows them.
+    std::shared_ptr<LoadGameScreen> loadScreenOfAGameWithTwoEstatesAndOneWithout()
+    {
+        newGame({ BRIDES_BAY, CARDIFF });
+        EventBus::requestSaveInSlot.dispatch(1);
+        EventBus::requestGamePause.dispatch();
+        EventBus::requestNewGame.dispatch();
+        EventBus::requestSaveInSlot.dispatch(2);
+        return loadScreenFromTheGameMenu();
+    }
     // Presses the controls one frame apart, well within the buttons' 0.1 s delay, then lets
     // every action due run.
     void pressAtOnce(std::initializer_list<std::reference_wrapper<const BaseUI>> controls)
@@ -219,12 +229,7 @@ TEST_F(StrandedPlayerTest, OrdinaryDelayedActionsActButAnActionWhoseScreenWasRep
 // game is loaded whole and the second press does nothing.
 TEST_F(StrandedPlayerTest, TwoSlotsPressedAtOnceLoadTheFirstWhollyAndWithoutError)
 {
-    newGame({ BRIDES_BAY, CARDIFF });
-    EventBus::requestSaveInSlot.dispatch(1);
-    EventBus::requestGamePause.dispatch();
-    EventBus::requestNewGame.dispatch();
-    EventBus::requestSaveInSlot.dispatch(2);
-    auto load = loadScreenFromTheGameMenu();
+    auto load = loadScreenOfAGameWithTwoEstatesAndOneWithout();
     ASSERT_TRUE(load);
 
     pressAtOnce({ *load->slotButtons[1], *load->slotButtons[2] });
@@ -249,12 +254,7 @@ TEST_F(StrandedPlayerTest, TwoSlotsPressedAtOnceLoadTheFirstWhollyAndWithoutErro
 // the game played and its clock stay, and so does the hub.
 TEST_F(StrandedPlayerTest, ALoadTheScreensRefuseLeavesTheGameItsClockAndTheHubAsTheyWere)
 {
-    newGame({ BRIDES_BAY, CARDIFF });
-    EventBus::requestSaveInSlot.dispatch(1);
-    EventBus::requestGamePause.dispatch();
-    EventBus::requestNewGame.dispatch();
-    EventBus::requestSaveInSlot.dispatch(2);
-    auto load = loadScreenFromTheGameMenu();
+    auto load = loadScreenOfAGameWithTwoEstatesAndOneWithout();
     click(*load->slotButtons[1]);
     auto hub = shown<ContinueScreen>();
     ASSERT_TRUE(hub);

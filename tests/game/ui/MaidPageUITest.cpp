@@ -129,6 +129,9 @@ TEST_F(MaidPageUITest, ThePageWithoutAMaidEmptiesHerPartAndKeepsTheHeading)
     page->showHeading("img/icon/shield_icon_lilly.png", "Lilly");
     page->avatar->artwork->setAlpha(1);
     page->warmthSlider->setValue(0.8);
+    page->textHired->setText("Employed\n#1 of 1");
+    page->showNoMaid("No maids employed", std::nullopt);
+    EXPECT_EQ(page->textHired->getText(), "Employed\n#1 of 1") << "no position line given keeps it";
     page->showNoMaid("No maids to employ", "Resumé\nunavailable");
 
     EXPECT_EQ(page->textName->getText(), "No maids to employ");
