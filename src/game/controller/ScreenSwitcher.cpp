@@ -25,7 +25,6 @@
 #include "game/screens/VariationsScreen.h"
 #include "platform/runtime/ProcessExit.h"
 
-#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -41,32 +40,22 @@ std::shared_ptr<T> registered(ScreenController& controller, Arguments&&... argum
     return screen;
 }
 
-// The game's current estate and maid, put back when a change of screen is refused on the
-// way: the new screen may have made its own current before it refused.
-class CurrentChoicesKept {
-public:
-    explicit CurrentChoicesKept(std::shared_ptr<SaveGame> game)
-        : m_game(std::move(game))
-        , m_estate(m_game ? m_game->currentEstate : nullptr)
-        , m_maid(m_game ? m_game->currentMaid : nullptr)
-    {
+// Makes a change of screen; when it is refused, puts back the game's current estate and maid,
+// which the new screen may have set before it refused.
+void keepingCurrentChoices(const std::shared_ptr<SaveGame>& game, const std::function<void()>& change)
+{
+    const auto estate = game ? game->currentEstate : nullptr;
+    const auto maid = game ? game->currentMaid : nullptr;
+    try {
+        change();
+    } catch (...) {
+        if (game) {
+            game->currentEstate = estate;
+            game->currentMaid = maid;
+        }
+        throw;
     }
-    ~CurrentChoicesKept()
-    {
-        if (!m_game || std::uncaught_exceptions() <= m_exceptionsBefore)
-            return;
-        m_game->currentEstate = m_estate;
-        m_game->currentMaid = m_maid;
-    }
-    CurrentChoicesKept(const CurrentChoicesKept&) = delete;
-    CurrentChoicesKept& operator=(const CurrentChoicesKept&) = delete;
-
-private:
-    const std::shared_ptr<SaveGame> m_game;
-    const std::shared_ptr<Estate> m_estate;
-    const std::shared_ptr<Maid> m_maid;
-    const int m_exceptionsBefore { std::uncaught_exceptions() };
-};
+}
 
 } // namespace
 
@@ -120,9 +109,10 @@ void ScreenSwitcher::onRequestPersonalityScreen(const Dynamic& maid)
 {
     if (!saves->activeGame)
         throw std::runtime_error("Cannot show a maid's page, no active game has been set.");
-    const CurrentChoicesKept kept(saves->activeGame);
-    saves->activeGame->currentMaid = maid.as<Maid>(); // before the show, which opens the page on her
-    screenController->showScreen(screenPersonality);
+    keepingCurrentChoices(saves->activeGame, [this, &maid] {
+        saves->activeGame->currentMaid = maid.as<Maid>(); // before the show, which opens the page on her
+        screenController->showScreen(screenPersonality);
+    });
 }
 
 void ScreenSwitcher::onRequestEstateScreen(const Dynamic& payload)
@@ -141,8 +131,7 @@ void ScreenSwitcher::onRequestMaidListScreen(const Dynamic&) { screenController-
 
 void ScreenSwitcher::change(const std::shared_ptr<Screen>& screen, const std::function<void()>& tell)
 {
-    const CurrentChoicesKept kept(saves->activeGame);
-    screenController->showScreen(screen, tell);
+    keepingCurrentChoices(saves->activeGame, [&] { screenController->showScreen(screen, tell); });
 }
 
 void ScreenSwitcher::setup()

@@ -30,9 +30,9 @@ public:
 
     // Reads the store's file afresh into a new store object. No file, or an empty one, gives
     // an empty record. A file that cannot be opened or read (no permission, a folder in its
-    // place) is left where it is and this throws a StoreError, saying why. A file that cannot be decoded, or
-    // holds something other than a record, is moved aside to a backup beside it (see
-    // backupPath) and the store starts as an empty record; when even that fails, throws.
+    // place) is left where it is and this throws a StoreError, saying why. A file that cannot
+    // be decoded, or holds something other than a record, is moved aside to a backup beside it
+    // (see backupPath) and the store starts as an empty record; when even that fails, throws.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
 
     // Writes the whole of `data` to the file, atomically. Throws when the value cannot be
