@@ -2,12 +2,12 @@
 
 #include "game/Main.h"
 #include "game/controller/EventBus.h"
-#include "game/core/Text.h"
 #include "game/dbvos/CharacterRow.h"
 #include "game/dbvos/DBVOsModel.h"
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/dbvos/MapLocationRow.h"
 #include "game/model/Estate.h"
+#include "game/model/MoneyText.h"
 #include "game/model/Player.h"
 #include "game/model/SaveGame.h"
 #include "game/screens/BackButton.h"
@@ -100,8 +100,8 @@ void SelectCharacterScreen::showCharacterDetails(const std::shared_ptr<Character
     titleText->setText(model->title);
     descriptionText->setText(model->description);
     estateInfo->text("Starting Estate :", model->get_startingEstate()->get_estate()->name);
-    moneyInfo->text("Money :", "$" + Text::formatInThousands(model->startingMoney));
-    incomeInfo->text("Basic Income :", "$" + Text::formatInThousands(model->baseIncome) + "/wk");
+    moneyInfo->text("Money :", dollars(model->startingMoney));
+    incomeInfo->text("Basic Income :", dollars(model->baseIncome) + "/wk");
     setDetailsVisible(true);
 }
 

@@ -1,10 +1,10 @@
 #include "game/ui/MapInfoPanelUI.h"
 
 #include "game/controller/EventBus.h"
-#include "game/core/Text.h"
 #include "game/dbvos/EstateTypeRow.h"
 #include "game/dbvos/MapLocationRow.h"
 #include "game/model/Estate.h"
+#include "game/model/MoneyText.h"
 #include "game/ui/Palette.h"
 #include "platform/runtime/ValueText.h"
 #include "platform/tween/Tweener.h"
@@ -85,7 +85,7 @@ void MapInfoPanelUI::showDetails(const std::string& heading, double value, const
     showLine(*title, heading, 32, 300, 40, 70, 10);
     showLine(*description1, location->name, 24, 320, 30, 20, 60);
     showLine(*description2, describeType(*location), 24, 320, 30, 20, 90);
-    showLine(*cost, "$" + Text::formatInThousands(value), 32, 180, 40, 20, 120);
+    showLine(*cost, dollars(value), 32, 180, 40, 20, 120);
 
     std::weak_ptr<MapInfoPanelUI> self = weakSelf<MapInfoPanelUI>();
     actionButton

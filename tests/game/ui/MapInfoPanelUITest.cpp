@@ -3,9 +3,9 @@
 #include "game/ui/MapInfoPanelUI.h"
 
 #include "game/controller/EventBus.h"
-#include "game/core/Text.h"
 #include "game/dbvos/MapLocationRow.h"
 #include "game/model/Estate.h"
+#include "game/model/MoneyText.h"
 #include "game/support/ContentIds.h"
 
 #include "TableComponentFixture.h"
@@ -80,7 +80,7 @@ TEST_F(MapInfoPanelUITest, TextsTellTheSiteItsTypeRoomsAndValue)
         else
             info->setupForSale(site(c.siteId));
         auto expected = c.expected;
-        expected.insert(expected.begin() + 3, "$" + Text::formatInThousands(valueOf(c.siteId)));
+        expected.insert(expected.begin() + 3, dollars(valueOf(c.siteId)));
         EXPECT_EQ(texts(), expected) << c.siteId;
         EXPECT_EQ(info->location, site(c.siteId));
         EXPECT_EQ(info->estate != nullptr, c.owned);
