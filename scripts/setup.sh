@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and run, when missing.
+# Installs the Debian packages that are missing for what is asked: `play` (the default), what the
+# game needs to build and run; `test`, that and what the tests, benchmarks and fuzz runs need.
 set -euo pipefail
 
-packages=(
-  cmake g++ pkg-config make lld python3
+game_packages=(
+  cmake g++ pkg-config make
   libsdl2-dev libcairo2-dev libpango1.0-dev libpng-dev
+  fonts-ebgaramond fonts-dancingscript fonts-dejavu-core
+)
+test_packages=(
+  python3 lld
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb x11-utils imagemagick xdotool
-  fonts-ebgaramond fonts-dancingscript fonts-dejavu-core
 )
+
+case ${1:-play} in
+  play) packages=("${game_packages[@]}") ;;
+  test) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [play|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then short fuzz runs of the saved-text reader and the saves store.
+# Builds and runs every test: the game optimised as the play command builds it (with warnings
+# as errors), then again with AddressSanitizer and UndefinedBehaviorSanitizer, then short fuzz
+# runs of the saved-text reader and the saves store. Each build has a folder of its own, apart
+# from the play command's, and every option is given each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -16,7 +18,7 @@ timed() {
 build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -DQUENMOOR_WERROR=ON "$@" >/dev/null
+  cmake -S . -B "$dir" -DBUILD_TESTING=ON -DQUENMOOR_WERROR=ON -DQUENMOOR_FUZZ=OFF "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -25,7 +27,8 @@ run_tests() { (cd "$1" && ctest --output-on-failure -j "$jobs"); }
 # Each fuzz target (the reader of saved texts; whole saves stores read into games) gets 45 seconds
 # of arbitrary input; any crash, hang, leak or sanitizer report fails the run.
 build_fuzz() {
-  cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUENMOOR_FUZZ=ON >/dev/null
+  cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+    -DQUENMOOR_FUZZ=ON -DQUENMOOR_SANITIZE=OFF -DQUENMOOR_WERROR=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs" --target fuzz_unserializer fuzz_saves_store
 }
 
@@ -43,10 +46,11 @@ run_fuzz() {
   grep -E '^Done [0-9]+ runs' "$dir/fuzz-$target.log"
 }
 
-timed "Setup" scripts/setup.sh
-timed "Normal build" build build
-timed "Normal tests" run_tests build
-timed "Sanitized build" build build-asan -DQUENMOOR_SANITIZE=ON
+timed "Setup" scripts/setup.sh test
+timed "Release build" build build-release -DCMAKE_BUILD_TYPE=Release -DQUENMOOR_SANITIZE=OFF
+timed "Release tests" run_tests build-release
+# The sanitizers' build keeps the line tables their reports need, at a lower optimisation.
+timed "Sanitized build" build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENMOOR_SANITIZE=ON
 timed "Sanitized tests" run_tests build-asan
 timed "Fuzz build" build_fuzz
 timed "Fuzz run of the saved-text reader" run_fuzz unserializer
