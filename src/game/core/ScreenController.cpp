@@ -149,7 +149,8 @@ void ScreenController::updateScreenSize()
     // screen size, so that a layer reaching past the screen's edge cannot shrink the picture.
     double fitScale
         = std::min(double(stage().stageWidth()) / Screen::WIDTH, double(stage().stageHeight()) / Screen::HEIGHT);
-    double target = m_settings && m_settings->scaleToFit ? fitScale : 1.0;
+    // Unfitted, a window smaller than the screen still shows all of it: never larger than 1:1.
+    double target = m_settings && m_settings->scaleToFit ? fitScale : std::min(1.0, fitScale);
     if (target == oldScale) {
         m_zoomContainer->setScaleY(target);
         m_zoomContainer->setScaleX(target);

@@ -48,7 +48,8 @@ public:
     void updateBackgroundFill();
     void centerZoomContainer();
     // Scales the screens as large as the window holds them whole when the player asked for
-    // it, else 1:1, and centres them; a change of scale is animated.
+    // it, else 1:1 unless the window is too small to hold them whole at that, and centres
+    // them; a change of scale is animated.
     void updateScreenSize();
     void onStageResize(const std::shared_ptr<pf::display::Event>& event);
     void onChangeDisplayScaling(const Dynamic& payload);

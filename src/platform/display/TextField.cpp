@@ -29,15 +29,27 @@ size_t nextBoundary(std::string_view text, size_t index)
     return index;
 }
 
-// The typed text without control characters, cut to whole characters within `room`.
+// Whether the character breaks the line or controls the text rather than showing: the C0
+// and C1 controls (the next line U+0085 among them), delete, and the line and paragraph
+// separators. `character` is the UTF-8 of one character.
+bool breaksOrControls(std::string_view character)
+{
+    const auto byte
+        = [&character](size_t at) { return at < character.size() ? static_cast<unsigned char>(character[at]) : 0; };
+    const bool c1 = byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F;
+    const bool separator = byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0xA8 || byte(2) == 0xA9);
+    return byte(0) < 0x20 || byte(0) == 0x7F || c1 || separator;
+}
+
+// The typed text without characters that break the line or control the text, cut to whole
+// characters within `room`.
 std::string typeable(std::string_view typed, size_t room)
 {
     std::string kept;
     size_t count = 0;
     for (size_t i = 0; i < typed.size();) {
         size_t next = nextBoundary(typed, i);
-        bool control = static_cast<unsigned char>(typed[i]) < 0x20 || typed[i] == 0x7F;
-        if (!control) {
+        if (!breaksOrControls(typed.substr(i, next - i))) {
             if (count == room)
                 break;
             kept.append(typed.substr(i, next - i));

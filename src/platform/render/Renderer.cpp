@@ -144,12 +144,13 @@ void Renderer::drawOwnGraphics(cairo_t* context, const DisplayObject& object, co
 
 void Renderer::drawText(cairo_t* context, const TextField& field, double alpha)
 {
+    const bool typing = m_stage && m_stage->focus().get() == &field;
     uint64_t revision = field.revision() * 1000003 + assets::FontRegistry::generation();
     // A line scrolled along with the caret is another picture of the same text.
-    revision ^= std::bit_cast<uint64_t>(m_text.scrollFor(field)) * 0x9E3779B97F4A7C15u;
+    revision ^= std::bit_cast<uint64_t>(m_text.scrollFor(field, typing)) * 0x9E3779B97F4A7C15u;
     m_cache.paint(context, field, revision, field.localBounds(), alpha,
-        [this, &field](cairo_t* painter) { m_text.paint(painter, field, 1); });
-    if (m_stage && m_stage->focus().get() == &field)
+        [this, &field, typing](cairo_t* painter) { m_text.paint(painter, field, typing, 1); });
+    if (typing)
         m_text.paintCaret(context, field, alpha);
 }
 

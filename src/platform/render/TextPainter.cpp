@@ -38,6 +38,8 @@ void applyFormat(PangoLayout* layout, const TextField& field)
     // Without wrapping the lines keep their length; they are placed in the box below.
     pango_layout_set_width(layout, field.wrapsLines() ? static_cast<int>(innerWidth(field) * PANGO_SCALE) : -1);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    // An input field holds one line, also where a text set by code holds a line break.
+    pango_layout_set_single_paragraph_mode(layout, field.type() == display::TextFieldType::Input);
     pango_layout_set_text(layout, field.text().c_str(), static_cast<int>(field.text().size()));
 }
 
@@ -129,12 +131,16 @@ PangoLayout* TextPainter::layoutFor(const TextField& field)
     return cached.layout;
 }
 
-double TextPainter::scrollFor(const TextField& field)
+double TextPainter::scrollFor(const TextField& field, bool typing)
 {
     if (field.type() != display::TextFieldType::Input)
         return 0;
     PangoLayout* layout = layoutFor(field);
     double& scroll = m_layouts[&field].scroll;
+    // The caret stands at the end of a text set by code: followed, a long text would show
+    // only its end wherever it is read. Its start shows until the field has the keyboard.
+    if (!typing)
+        return scroll = 0;
     // Moved only as far as keeps the caret in the box, and never past the end of the text.
     double caret = double(caretPosition(layout, field).x) / PANGO_SCALE;
     double inner = innerWidth(field);
@@ -144,10 +150,10 @@ double TextPainter::scrollFor(const TextField& field)
     return scroll;
 }
 
-void TextPainter::paint(cairo_t* context, const TextField& field, double alpha)
+void TextPainter::paint(cairo_t* context, const TextField& field, bool typing, double alpha)
 {
     PangoLayout* layout = layoutFor(field);
-    double left = blockLeft(layout, field) - scrollFor(field);
+    double left = blockLeft(layout, field) - scrollFor(field, typing);
     cairo_save(context);
     cairo_rectangle(context, 0, 0, field.boxWidth(), field.boxHeight());
     cairo_clip(context);
@@ -161,7 +167,7 @@ void TextPainter::paintCaret(cairo_t* context, const TextField& field, double al
 {
     PangoLayout* layout = layoutFor(field);
     PangoRectangle position = caretPosition(layout, field);
-    double left = blockLeft(layout, field) - scrollFor(field);
+    double left = blockLeft(layout, field) - scrollFor(field, true);
     // On whole pixels, so that the line is crisp: one column wide, its ends not blurred.
     double x = std::floor(left + double(position.x) / PANGO_SCALE) + 0.5;
     double top = std::round(TextField::GUTTER + double(position.y) / PANGO_SCALE);

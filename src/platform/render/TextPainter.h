@@ -24,13 +24,15 @@ public:
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
-    // Draws the field's text in its box at the context's current place, at `alpha`.
-    void paint(cairo_t* context, const display::TextField& field, double alpha);
+    // Draws the field's text in its box at the context's current place, at `alpha`; `typing`
+    // tells whether the field has the keyboard.
+    void paint(cairo_t* context, const display::TextField& field, bool typing, double alpha);
     // Draws the typing caret of the field at its caret position.
     void paintCaret(cairo_t* context, const display::TextField& field, double alpha);
-    // How far an input field's line is scrolled to the left, in pixels: it follows the
-    // caret, so that the caret stays inside the box. 0 for any other field.
-    double scrollFor(const display::TextField& field);
+    // How far an input field's line is scrolled to the left, in pixels. While the field has
+    // the keyboard (`typing`) it follows the caret, so that the caret stays inside the box;
+    // otherwise the line shows from its start. 0 for any other field.
+    double scrollFor(const display::TextField& field, bool typing);
     // The size of the laid-out text and its number of lines, for measurement.
     struct Extent {
         double width = 0;

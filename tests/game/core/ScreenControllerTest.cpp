@@ -266,11 +266,18 @@ TEST_F(ScreenControllerTest, WindowSizesPlaceTheScreenCentredWithOrWithoutFittin
         double scale, x, y;
     };
     // Fitted, the whole screen shows: a window wider than the screen's proportion leaves
-    // bands at the sides, a taller one above and below.
+    // bands at the sides, a taller one above and below. Unfitted, it shows 1:1 where the
+    // window holds it whole and as fitted where the window is smaller, never cut.
     const double wideScale = 800.0 / 540;
+    const double smallScale = 800.0 / 960;
     const Case cases[] = {
         { 1920, 1080, false, 1.0, 480, 270 },
-        { 640, 360, false, 1.0, -160, -90 },
+        { 960, 540, false, 1.0, 0, 0 },
+        { 1024, 540, false, 1.0, 32, 0 },
+        { 640, 360, false, 640.0 / 960, 0, 0 },
+        { 800, 600, false, smallScale, 0, 75 },
+        { 1280, 400, false, 400.0 / 540, 640 - 400.0 / 540 * 480, 0 },
+        { 900, 1080, false, 900.0 / 960, 0, 540 - 900.0 / 960 * 270 },
         { 1920, 800, true, wideScale, 960 - wideScale * 480, 0 },
         { 2560, 1080, true, 2.0, 320, 0 },
         { 3840, 1080, true, 2.0, 960, 0 },

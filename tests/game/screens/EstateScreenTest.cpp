@@ -494,6 +494,52 @@ TEST_F(EstateScreenTest, TwentyOfTheWidestLettersStayOnOneLineInsideTheNameBox)
     EXPECT_GT(line.right, box.right() - 30); // the line fills the box
 }
 
+// A name wider than its box shows from its first letter whenever the player is not typing in
+// it: once the typing ends, and on every later visit, which sets the name anew with the caret
+// at its end. Only while it is typed in does it follow the caret to its end.
+TEST_F(EstateScreenTest, ANameWiderThanItsBoxShowsFromItsFirstLetterUnlessItIsTypedIn)
+{
+    newGame({ BRIDES_BAY, CARDIFF });
+    app.stepSeconds(Screen::FADE_IN_SECONDS);
+    const std::string wide = "ШШШШШШШШШШШШШШ"
+                             "ШШШШШШ"; // twenty of a letter wider than W
+    const std::string start = wide.substr(0, 2 * 4); // four letters
+    const auto typed = [&](const std::string& name, bool typing) {
+        focusName();
+        clearName();
+        app.type(name);
+        if (!typing)
+            clickEmptyGround();
+        return app.render();
+    };
+    const auto blank = typed("", false);
+    const auto startDrawn = typed(start, false);
+    // The columns of the box that the first letters take, found as what they change in it.
+    const auto box = screen->textEstateName->text->getBounds();
+    const int top = int(box.y), bottom = int(box.bottom()), left = int(box.x);
+    int reach = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < int(box.right()); ++x)
+            if (startDrawn.getPixel(x, y) != blank.getPixel(x, y))
+                reach = std::max(reach, x);
+    ASSERT_GT(reach, left + 40);
+    const auto showsTheStart = [&](const pf::display::BitmapData& picture) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x <= reach; ++x)
+                if (picture.getPixel(x, y) != startDrawn.getPixel(x, y))
+                    return false;
+        return true;
+    };
+
+    EXPECT_FALSE(showsTheStart(typed(wide, true))); // typed in: its end shows, by the caret
+    EXPECT_TRUE(showsTheStart(typed(wide, false)));
+    click(*screen->nextButton);
+    ASSERT_NE(screen->textEstateName->getText(), wide);
+    click(*screen->nextButton); // back to it: the name set anew
+    ASSERT_EQ(screen->textEstateName->getText(), wide);
+    EXPECT_TRUE(showsTheStart(app.render()));
+}
+
 TEST_F(EstateScreenTest, KeysTypedIntoTheNameStayThereUntilAClickElsewhereGivesThemBackToTheGame)
 {
     auto game = newGame();
@@ -528,6 +574,7 @@ TEST_F(EstateScreenTest, TheTypedNameGoesThroughASavedGameAndBackUnchanged)
         { "庄园 🏰 Œuvre", "庄园 🏰 Œuvre" },
         { "жжжжжжжжжжжжжжжжжжжжжжжжж", "жжжжжжжжжжжжжжжжжжжж" }, // 25 typed, 20 kept whole
         { "🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰", "🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰" },
+        { "North\u2028Hall\u2029 of\u0085 Tey", "NorthHall of Tey" }, // no break of the line is typed
         { "", "" },
     };
     for (const auto& [typed, kept] : cases) {

@@ -88,6 +88,34 @@ TEST_F(TextInput, OnlyAFocusedInputFieldTakesTyping)
     EXPECT_EQ(stage->focus(), nullptr); // a dynamic field is never focused
 }
 
+// What would break the one line or steer the text is not typed, however it comes: the C0
+// and C1 controls (next line among them), delete, the line and paragraph separators. Their
+// neighbours in the code are letters and are kept; a character dropped takes no room.
+TEST_F(TextInput, CharactersThatBreakTheLineOrControlTheTextAreNotTyped)
+{
+    struct Case {
+        const char* typed;
+        int maxChars;
+        const char* kept;
+    };
+    const Case cases[] = {
+        { "a\u2028b", 0, "ab" }, // line separator
+        { "a\u2029b", 0, "ab" }, // paragraph separator
+        { "a\u0085b", 0, "ab" }, // next line
+        { "a\u0080\u009Fb", 0, "ab" }, // the rest of the C1 controls
+        { "a\x01\r\n\x1B\x1F\x7F b", 0, "a b" }, // C0 controls and delete
+        { "\u00A0\u00A9\u2027\u202F\u2030", 0, "\u00A0\u00A9\u2027\u202F\u2030" }, // next to them: kept
+        { "\u2028\u2029\u0085xyz", 2, "xy" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->setText("");
+        field->setMaxChars(c.maxChars);
+        stage->textInput(c.typed);
+        EXPECT_EQ(field->text(), c.kept);
+    }
+}
+
 TEST_F(TextInput, MaxCharsCountsWholeLettersOfEveryScript)
 {
     struct Case {

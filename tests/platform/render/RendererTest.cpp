@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -23,15 +24,18 @@ std::string testFontFamily()
     return family;
 }
 
-// Columns holding ink darker than the background, in a row band of the picture.
+// Columns holding ink darker than the background, in a row band of the picture, leaving
+// out the columns `skipped`.
 struct Ink {
     int left = -1;
     int right = -1;
 };
-Ink inkIn(const BitmapData& picture, int top, int bottom)
+Ink inkIn(const BitmapData& picture, int top, int bottom, const std::vector<int>& skipped = {})
 {
     Ink ink;
     for (int x = 0; x < picture.width(); ++x) {
+        if (std::ranges::find(skipped, x) != skipped.end())
+            continue;
         for (int y = top; y < bottom; ++y) {
             if ((picture.getPixel(x, y) & 0xFF) < 0x80) {
                 if (ink.left < 0)
@@ -216,14 +220,17 @@ TEST_F(TextLayout, WrapsWithinTheBoxOnlyWhenAsked)
     EXPECT_GT(wrapped.height, unwrapped.height);
 }
 
-TEST_F(TextLayout, AnInputFieldKeepsItsTextOnOneLineEvenWithWrappingOn)
+TEST_F(TextLayout, AnInputFieldKeepsItsTextOnOneLineEvenWithWrappingOnOrLineBreaksInIt)
 {
     field->setWordWrap(true);
-    field->setType(TextFieldType::Input);
-    field->setText("one two three four five six seven eight nine ten");
-    EXPECT_EQ(renderer.textPainter().measure(*field).lines, 1);
-    field->setType(TextFieldType::Dynamic);
-    EXPECT_GE(renderer.textPainter().measure(*field).lines, 2);
+    for (const char* text : { "one two three four five six seven eight nine ten", "one\ntwo\u2028three\u2029four" }) {
+        SCOPED_TRACE(text);
+        field->setType(TextFieldType::Input);
+        field->setText(text); // set by code: typing would not take the breaks
+        EXPECT_EQ(renderer.textPainter().measure(*field).lines, 1);
+        field->setType(TextFieldType::Dynamic);
+        EXPECT_GE(renderer.textPainter().measure(*field).lines, 2);
+    }
 }
 
 TEST_F(TextLayout, AlignsWithinTheBox)
@@ -274,6 +281,21 @@ struct Caret {
     std::vector<int> columns;
     std::set<uint32_t> colours; // where it lies on the background
 };
+
+// The columns in which two pictures of one size differ.
+std::vector<int> differingColumns(const BitmapData& one, const BitmapData& other)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < one.width(); ++x) {
+        for (int y = 0; y < one.height(); ++y) {
+            if (one.getPixel(x, y) != other.getPixel(x, y)) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
 
 class CaretDrawing : public TextLayout {
 protected:
@@ -352,39 +374,67 @@ TEST_F(CaretDrawing, FollowsTheTypingToTheTextsEnd)
     EXPECT_TRUE(caret().columns.empty());
 }
 
-TEST_F(CaretDrawing, ALineLongerThanTheBoxScrollsOnlyAsFarAsKeepsTheCaretInside)
+// A line longer than its box: while the field has the keyboard it scrolls only as far as
+// keeps the caret inside; without the keyboard it shows from its start, wherever the caret is
+// (a text set by code leaves the caret at its end).
+TEST_F(CaretDrawing, ALineLongerThanTheBoxFollowsTheCaretOnlyWhileTheFieldHasTheKeyboard)
 {
-    auto textInk = [this] {
-        stage->setFocus(nullptr);
+    // The caret as it shows on a scrolled line: the one column with a run of the text colour
+    // a line high, which no letter has.
+    const auto caretIn = [](const BitmapData& shown) {
+        std::vector<int> columns;
+        for (int x = 0; x < shown.width(); ++x) {
+            int run = 0;
+            for (int y = 0; y < shown.height() && run < 16; ++y)
+                run = shown.getPixel(x, y) == 0xFF0000 ? run + 1 : 0;
+            if (run == 16)
+                columns.push_back(x);
+        }
+        return columns;
+    };
+    const auto renderWithFocus = [this](const std::shared_ptr<TextField>& focus) {
+        stage->setFocus(focus);
         render();
-        return inkIn(picture, 0, 100);
+        BitmapData shown(picture.width(), picture.height(), true, 0);
+        shown.copyPixels(picture, picture.rect(), { 0, 0 });
+        return shown;
     };
     for (auto alignment : { TextFormatAlign::Left, TextFormatAlign::Center, TextFormatAlign::Right }) {
         SCOPED_TRACE(int(alignment));
         align(alignment);
         field->setText(std::string(30, 'M')); // about twice the box's width
-        Caret atEnd = caret();
-        ASSERT_EQ(atEnd.columns.size(), 1u);
-        EXPECT_GE(atEnd.columns[0], 180); // the end is shown, at the box's right edge
-        EXPECT_LE(atEnd.columns[0], 198);
-        Ink endShown = textInk();
-        EXPECT_LE(endShown.right, atEnd.columns[0] + 1);
+        const BitmapData fromStart = renderWithFocus(nullptr);
+        EXPECT_TRUE(caretIn(fromStart).empty());
+        EXPECT_LE(inkIn(fromStart, 0, 100).left, 4);
+
+        const BitmapData atEnd = renderWithFocus(field);
+        const std::vector<int> endCaret = caretIn(atEnd);
+        ASSERT_EQ(endCaret.size(), 1u);
+        EXPECT_GE(endCaret[0], 180); // the end is shown, at the box's right edge
+        EXPECT_LE(endCaret[0], 198);
+        const Ink endShown = inkIn(atEnd, 0, 100, endCaret);
+        EXPECT_LE(endShown.right, endCaret[0] + 1);
         EXPECT_LE(endShown.left, 4);
+        EXPECT_GT(differingColumns(atEnd, fromStart).size(), 100u); // the letters moved along
 
         field->editKey(Keyboard::LEFT); // inside the shown part: only the caret moves
-        Caret oneBack = caret();
-        ASSERT_EQ(oneBack.columns.size(), 1u);
-        EXPECT_LT(oneBack.columns[0], atEnd.columns[0] - 5);
-        EXPECT_EQ(textInk().right, endShown.right);
+        const BitmapData oneBack = renderWithFocus(field);
+        const std::vector<int> backCaret = caretIn(oneBack);
+        ASSERT_EQ(backCaret.size(), 1u);
+        EXPECT_LT(backCaret[0], endCaret[0] - 5);
+        EXPECT_EQ(inkIn(oneBack, 0, 100, backCaret).right, endShown.right);
 
         field->editKey(Keyboard::HOME); // the start comes back into the box
-        Caret atStart = caret();
-        ASSERT_EQ(atStart.columns.size(), 1u);
-        EXPECT_EQ(atStart.columns[0], 2);
-        EXPECT_LE(textInk().left, 4);
+        const BitmapData atStart = renderWithFocus(field);
+        EXPECT_EQ(caretIn(atStart), std::vector<int> { 2 });
+        EXPECT_EQ(differingColumns(atStart, fromStart), std::vector<int> { 2 }); // only the caret added
+
+        field->editKey(Keyboard::END); // the keyboard given back with the caret at the end
+        renderWithFocus(field);
+        EXPECT_TRUE(differingColumns(renderWithFocus(nullptr), fromStart).empty());
 
         field->setText("MM"); // short again: aligned in the box, nothing scrolled away
-        Ink shortText = textInk();
+        const Ink shortText = inkIn(renderWithFocus(nullptr), 0, 100);
         EXPECT_LT(shortText.right - shortText.left, 40);
         EXPECT_GE(shortText.left, alignment == TextFormatAlign::Left ? 2 : 60);
     }

@@ -1,5 +1,6 @@
-// The estate screen while the player types the longest name of the widest letters: the entry
-// keeps one line, scrolled so that the caret at its end stays inside the 450 x 50 box.
+// The estate screen with a name wider than its 450 x 50 box, the longest the entry takes:
+// while the player types it, the entry keeps one line, scrolled so that the caret at its end
+// stays inside; once a click elsewhere takes the keyboard back, it shows from its first letter.
 #include "ScreenSheet.h"
 
 #include "game/core/ScreenController.h"
@@ -10,7 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-GALLERY_SHEET("ScreenEstateLongName")
+namespace {
+
+// The estate screen of a new game with its name retyped in capitals, 22 typed and 20 kept.
+void typeLongEstateName(gallery::Sheet& sheet)
 {
     using namespace maid;
     gallery::startNewGameAt(gallery::BRIDES_BAY);
@@ -22,6 +26,18 @@ GALLERY_SHEET("ScreenEstateLongName")
     sheet.app.clickOn(name);
     for (size_t left = name.text().size(); left > 0; --left)
         sheet.app.pressKey(pf::display::Keyboard::BACKSPACE);
-    sheet.app.type(std::string(25, 'W')); // more than the entry takes
+    sheet.app.type("\u0414\u0415\u0416\u0417\u0418\u0419\u041A\u041B\u041C\u041D\u041E\u041F\u0420\u0421\u0422\u0423"
+                   "\u0424\u0425\u0426\u0427\u0428\u0429"); // the Cyrillic capitals from De on
+    sheet.app.step();
+}
+
+} // namespace
+
+GALLERY_SHEET("ScreenEstateLongName") { typeLongEstateName(sheet); }
+
+GALLERY_SHEET("ScreenEstateLongNameTyped")
+{
+    typeLongEstateName(sheet);
+    sheet.app.click(150, 420); // bare ground
     sheet.app.step();
 }
