@@ -36,6 +36,7 @@ constexpr int32_t SITES[] = { 21, 49, 72, 76, 78 };
 // sixty recruits hired across them, its time running.
 struct RunningGame {
     std::filesystem::path dataHome;
+    std::shared_ptr<pf::store::FolderLock> storesClaim; // the stores are written only while held
     std::unique_ptr<GameControllers> controllers;
     std::shared_ptr<SaveGame> game;
 
@@ -47,6 +48,7 @@ struct RunningGame {
         dataHome = pattern;
         setenv("XDG_DATA_HOME", pattern, 1);
         pf::store::SharedObject::setApplication("vorrelt games", "Quenmoor");
+        storesClaim = pf::store::SharedObject::claimFolder();
         GameControllers::createServices();
         controllers = std::make_unique<GameControllers>();
         controllers->setupStorage();

@@ -103,11 +103,17 @@ public:
         m_root = mkdtemp(pattern);
         setenv("XDG_DATA_HOME", m_root.c_str(), 1);
         pf::store::SharedObject::setApplication("vorrelt games", "Quenmoor");
+        m_claim = pf::store::SharedObject::claimFolder();
     }
-    ~StoreFolder() { std::filesystem::remove_all(m_root); }
+    ~StoreFolder()
+    {
+        m_claim.reset();
+        std::filesystem::remove_all(m_root);
+    }
 
 private:
     std::filesystem::path m_root;
+    std::shared_ptr<pf::store::FolderLock> m_claim; // the stores are written only while held
 };
 
 void flushSavesStore(benchmark::State& state)

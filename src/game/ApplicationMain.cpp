@@ -13,30 +13,44 @@ namespace maid {
 
 namespace {
 
+// Another copy of the game holds the saves folder.
+class AlreadyRunning : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // One running copy per saves folder: each save writes every slot from its own copy's memory,
-// so a second copy would write over the first one's games.
-std::unique_ptr<pf::store::FolderLock> claimSavesFolder()
+// so a second copy would write over the first one's games. The lock is the folder's own, which
+// any folder the game can read has; where even that cannot be had, the game runs on and every
+// write to its stores is refused, each telling the player why.
+std::shared_ptr<pf::store::FolderLock> claimSavesFolder()
 {
-    std::unique_ptr<pf::store::FolderLock> lock;
+    std::shared_ptr<pf::store::FolderLock> lock;
     try {
         lock = pf::store::SharedObject::claimFolder();
     } catch (const std::exception& error) {
-        // A folder that cannot hold a lock cannot hold saves either: the game runs on, and every
-        // save says why it could not write.
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s. The game runs on, but saves no games or settings.\n", error.what());
         return nullptr;
     }
     if (!lock)
-        throw std::runtime_error(std::string("Quenmoor is already running with the saved games in ")
+        throw AlreadyRunning(std::string("Quenmoor is already running with the saved games in ")
             + pf::store::SharedObject::folder().string() + ". Only one copy can use them at a time.");
     return lock;
+}
+
+// A start-up that failed must not look like a clean run to whoever started the game.
+int failStartUp(const std::exception& error)
+{
+    std::fprintf(stderr, "Error : %s\n", error.what());
+    return EXIT_FAILURE;
 }
 
 } // namespace
 
 const WindowRequest ApplicationMain::WINDOW {};
 
-int ApplicationMain::main(const std::filesystem::path& assetFolder, const OpenWindow& openWindow)
+int ApplicationMain::main(
+    const std::filesystem::path& assetFolder, const OpenWindow& openWindow, const ShowError& showError)
 {
     try {
         pf::store::SharedObject::setApplication(COMPANY, FILE);
@@ -45,11 +59,13 @@ int ApplicationMain::main(const std::filesystem::path& assetFolder, const OpenWi
         pf::assets::Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(assetFolder));
         openWindow(WINDOW, &ApplicationMain::onLoaded);
         return EXIT_SUCCESS;
+    } catch (const AlreadyRunning& refusal) {
+        int status = failStartUp(refusal);
+        if (showError)
+            showError(WINDOW.title, refusal.what());
+        return status;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Error : %s\n", error.what());
-        // A start-up that failed must not look like a clean run to whoever started
-        // the game.
-        return EXIT_FAILURE;
+        return failStartUp(error);
     }
 }
 

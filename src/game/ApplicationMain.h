@@ -36,10 +36,17 @@ public:
     // its stage, then runs the game's frames and events until the window closes.
     using OpenWindow = std::function<void(const WindowRequest&, const WindowReady& onLoaded)>;
 
+    // A platform backend's message box, for a player who started the game from a desktop
+    // launcher and sees no standard error; does nothing where no box can be shown.
+    using ShowError = std::function<void(const std::string& title, const std::string& text)>;
+
     // Runs the game with the packaged assets of `assetFolder`, unless another copy is running
-    // with the same saves. An error escaping start-up is printed on standard error as
-    // "Error : " and its text, and the program fails.
-    static int main(const std::filesystem::path& assetFolder, const OpenWindow& openWindow);
+    // with the same saves; that refusal is also shown with `showError`, when given. An error
+    // escaping start-up is printed on standard error as "Error : " and its text, and the
+    // program fails. Where the saves folder cannot be locked at all, the game runs on without
+    // writing its stores.
+    static int main(
+        const std::filesystem::path& assetFolder, const OpenWindow& openWindow, const ShowError& showError = {});
 
     // The window-ready callback: adds the one Main to the stage.
     static void onLoaded(const std::shared_ptr<pf::display::Stage>& stage);

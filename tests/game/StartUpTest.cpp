@@ -344,37 +344,52 @@ TEST_F(StartUpTest, TheExitRequestEndsTheProcessWithStatus200)
     pf::rt::setExitHandler(replaced);
 }
 
+// The title and text of each message box a start-up showed.
+using ShownErrors = std::vector<std::pair<std::string, std::string>>;
+
+ApplicationMain::ShowError keepingShownErrors(ShownErrors& shown)
+{
+    return [&shown](const std::string& title, const std::string& text) { shown.emplace_back(title, text); };
+}
+
 TEST(StartUpFailure, AnErrorEscapingStartUpIsPrintedOnStandardErrorAndTheProgramFails)
 {
-    test::TemporaryDataHome home;
+    test::TemporaryDataHome home { test::TemporaryDataHome::Claim::NONE };
+    ShownErrors shown;
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    int status = ApplicationMain::main(QUENMOOR_ASSET_DIR,
-        [](const WindowRequest&, const auto&) { throw std::runtime_error("Cannot open the window: no display"); });
+    int status = ApplicationMain::main(
+        QUENMOOR_ASSET_DIR,
+        [](const WindowRequest&, const auto&) { throw std::runtime_error("Cannot open the window: no display"); },
+        keepingShownErrors(shown));
     std::string errors = ::testing::internal::GetCapturedStderr();
     std::string printed = ::testing::internal::GetCapturedStdout();
     pf::assets::Assets::setLibrary(nullptr);
     EXPECT_EQ(status, EXIT_FAILURE);
     EXPECT_EQ(errors, "Error : Cannot open the window: no display\n");
     EXPECT_EQ(printed, "");
+    EXPECT_TRUE(shown.empty()) << "no box where the window system failed";
 }
 
-// Two copies on one saves folder would each write their own slots over the other's.
+// Two copies on one saves folder would each write their own slots over the other's. A copy
+// started from a desktop launcher has no standard error to read: it says why in a box too.
 TEST(StartUpFailure, ASecondCopyOnTheSameSavesRefusesBeforeItsWindowOpens)
 {
-    test::TemporaryDataHome home;
+    test::TemporaryDataHome home { test::TemporaryDataHome::Claim::NONE };
     auto firstCopy = pf::store::SharedObject::claimFolder();
     ASSERT_TRUE(firstCopy);
     bool windowOpened = false;
+    ShownErrors shown;
     ::testing::internal::CaptureStderr();
-    int status
-        = ApplicationMain::main(QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
+    int status = ApplicationMain::main(
+        QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; }, keepingShownErrors(shown));
     std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, EXIT_FAILURE);
     EXPECT_FALSE(windowOpened);
-    EXPECT_EQ(errors,
-        "Error : Quenmoor is already running with the saved games in " + pf::store::SharedObject::folder().string()
-            + ". Only one copy can use them at a time.\n");
+    const std::string refusal = "Quenmoor is already running with the saved games in "
+        + pf::store::SharedObject::folder().string() + ". Only one copy can use them at a time.";
+    EXPECT_EQ(errors, "Error : " + refusal + "\n");
+    EXPECT_EQ(shown, (ShownErrors { { "Quenmoor", refusal } }));
 
     firstCopy.reset();
     EXPECT_EQ(
@@ -382,47 +397,6 @@ TEST(StartUpFailure, ASecondCopyOnTheSameSavesRefusesBeforeItsWindowOpens)
         EXIT_SUCCESS);
     EXPECT_TRUE(windowOpened) << "once the first copy has ended";
     pf::assets::Assets::setLibrary(nullptr);
-}
-
-// A lock file left by another user may only be read; the lock is taken through it all the same.
-TEST(StartUpFailure, ASecondCopyIsKeptOutEvenWhereTheLockFileIsReadOnly)
-{
-    test::TemporaryDataHome home;
-    auto firstCopy = pf::store::SharedObject::claimFolder();
-    ASSERT_TRUE(firstCopy);
-    std::filesystem::path lockFile = home.folder() / "lock";
-    std::filesystem::permissions(lockFile,
-        std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
-    std::filesystem::permissions(home.root(),
-        std::filesystem::perms::owner_all | std::filesystem::perms::group_exec | std::filesystem::perms::others_exec);
-    EXPECT_TRUE(::test::holdsWithoutRootsRights([] {
-        bool windowOpened = false;
-        ::testing::internal::CaptureStderr();
-        int status = ApplicationMain::main(
-            QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
-        std::string errors = ::testing::internal::GetCapturedStderr();
-        return status == EXIT_FAILURE && !windowOpened
-            && errors.find("Only one copy can use them at a time.") != std::string::npos;
-    }));
-    pf::assets::Assets::setLibrary(nullptr);
-}
-
-// Where no lock can be made no save can be written either: the game says why and plays on.
-TEST(StartUpFailure, ASavesFolderThatCannotBeMadeIsReportedAndTheGameStillStarts)
-{
-    test::TemporaryDataHome home;
-    std::filesystem::path blocked = home.root() / ApplicationMain::COMPANY;
-    std::ofstream(blocked) << "a file where the folder should be";
-    bool windowOpened = false;
-    ::testing::internal::CaptureStderr();
-    int status
-        = ApplicationMain::main(QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { windowOpened = true; });
-    std::string errors = ::testing::internal::GetCapturedStderr();
-    pf::assets::Assets::setLibrary(nullptr);
-    EXPECT_EQ(status, EXIT_SUCCESS);
-    EXPECT_TRUE(windowOpened);
-    EXPECT_EQ(errors.rfind("Could not create the folder " + (blocked / ApplicationMain::FILE).string() + ": ", 0), 0u)
-        << errors;
 }
 
 namespace fs = std::filesystem;
@@ -435,22 +409,61 @@ protected:
         pf::assets::Assets::setLibrary(nullptr);
     }
 
-    // Starts the game as the program does, on a stage of its own, and lets it read the saved
-    // games; the notices and the trace of the run so far are kept.
+    // Starts the game as the program does, claiming the saves folder, on a stage of its own, and
+    // lets it read the saved games; the notices and the trace of the run so far are kept.
     void start()
     {
         stop();
         pf::assets::Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(test::packagedAssets().folder()));
+        claim = pf::store::SharedObject::claimFolder();
+        ASSERT_TRUE(claim);
+        run([this] { openWindow(); });
+    }
+    // What the program does once its window is open: the game is added to its stage (here one
+    // of its own) and reads the saved games; the notices are kept from then on.
+    void openWindow()
+    {
         app = std::make_unique<pf::app::HeadlessApp>();
         ApplicationMain::onLoaded(app->stage());
         EventBus::requestMessageShow.add(Listener([this](const Dynamic& text) { notices.push_back(text.describe()); }));
-        run([this] { app->stepSeconds(1.1); });
+        app->stepSeconds(1.1);
+    }
+    // Starts the game as the program starts it. Once its window is open and the saved games are
+    // read, a second copy is started on the same saves, and then the first saves a new game in
+    // slot 1. Gives whether the second was refused before its window opened and the first saved;
+    // says on standard error what did not hold.
+    bool firstCopySavesWhileASecondIsRefused()
+    {
+        std::string failures;
+        int first = ApplicationMain::main(test::packagedAssets().folder(), [&](const WindowRequest&, const auto&) {
+            openWindow();
+            bool secondWindow = false;
+            ::testing::internal::CaptureStderr();
+            int second = ApplicationMain::main(
+                QUENMOOR_ASSET_DIR, [&](const WindowRequest&, const auto&) { secondWindow = true; });
+            std::string refusal = ::testing::internal::GetCapturedStderr();
+            if (second != EXIT_FAILURE || secondWindow
+                || refusal.find("Only one copy can use them at a time.") == std::string::npos)
+                failures += "The second copy was not refused: " + refusal + "\n";
+            // A saves folder that may only be read is made writable again first.
+            fs::permissions(home.folder(), fs::perms::owner_write, fs::perm_options::add);
+            newGame();
+            EventBus::requestSaveInSlot.dispatch(1);
+            if (!fs::exists(savesFile()) || slotsInFile().size() < 2 || !slotsInFile()[1].isRecord())
+                failures += "The first copy did not save.\n";
+        });
+        if (first != EXIT_SUCCESS)
+            failures += "The first copy did not start.\n";
+        stop();
+        std::fprintf(stderr, "%s", failures.c_str());
+        return failures.empty();
     }
     void stop()
     {
         EventBus::removeAllListeners();
         GameControllers::releaseServices();
         app.reset();
+        claim.reset();
         notices.clear();
         traced.clear();
     }
@@ -512,7 +525,8 @@ protected:
         return found;
     }
 
-    test::TemporaryDataHome home;
+    test::TemporaryDataHome home { test::TemporaryDataHome::Claim::NONE };
+    std::shared_ptr<pf::store::FolderLock> claim;
     std::unique_ptr<pf::app::HeadlessApp> app;
     std::vector<std::string> notices;
     std::string traced;
@@ -612,6 +626,145 @@ TEST_F(SavedGamesAcrossStartsTest, ADamagedSlotIsBackedUpOnceAndClearAllSavesCle
     EXPECT_TRUE(notices.empty()) << notices.front();
     EXPECT_EQ(backups(), std::vector<fs::path> { backup });
     EXPECT_EQ(readFile(backup), backedUp);
+}
+
+// Whatever stands at the place of the old lock file, and even where the saves folder may only be
+// read, the lock is had: it is the folder's own. The first copy starts and saves; a second one on
+// the same folder is refused. Checked as a user to whom file permissions apply; the lock file of
+// mode 000 is another user's (root's) where that is possible.
+TEST_F(SavedGamesAcrossStartsTest, OneCopyAtATimeWhateverStandsInTheSavesFolder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> make;
+    };
+    auto lockFileWith = [](fs::perms permissions) {
+        return [permissions](const fs::path& folder) {
+            std::ofstream(folder / "lock") << "";
+            fs::permissions(folder / "lock", permissions);
+        };
+    };
+    const Case cases[] = {
+        { "the lock file a folder",
+            [](const fs::path& folder) { fs::create_directories(folder / "lock" / "inside"); } },
+        { "the lock file a link to itself",
+            [](const fs::path& folder) { fs::create_symlink("lock", folder / "lock"); } },
+        { "the lock file a link to nothing",
+            [](const fs::path& folder) { fs::create_symlink("gone/lock", folder / "lock"); } },
+        { "the lock file unreadable", lockFileWith(fs::perms::none) },
+        { "the lock file read-only",
+            lockFileWith(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read) },
+        { "the folder read-only without a lock file",
+            [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home.root() / ApplicationMain::COMPANY);
+        fs::create_directories(home.folder());
+        for (const fs::path& folder : { home.root(), home.root() / ApplicationMain::COMPANY, home.folder() })
+            ::test::handToTheCheckingUser(folder);
+        c.make(home.folder());
+        EXPECT_TRUE(::test::holdsWithoutRootsRights([this] { return firstCopySavesWhileASecondIsRefused(); }));
+    }
+}
+
+// Where even the folder's lock cannot be had (here a file stands where the folders would be), the
+// game says so and plays on, but writes no store for the whole run: not even once the folder
+// could be made, as another copy could then be writing there.
+TEST_F(SavedGamesAcrossStartsTest, WhereNoLockCanBeHadTheGameRunsOnAndWritesNothing)
+{
+    fs::path blocked = home.root() / ApplicationMain::COMPANY;
+    std::ofstream(blocked) << "a file where the folder should be";
+    int status = EXIT_FAILURE;
+    run([&] {
+        status = ApplicationMain::main(test::packagedAssets().folder(), [&](const WindowRequest&, const auto&) {
+            openWindow();
+            newGame();
+            EventBus::requestSaveInSlot.dispatch(1);
+            fs::remove(blocked);
+            EventBus::requestSaveInSlot.dispatch(1);
+            EventBus::requestSettingsSave.dispatch(nullptr);
+        });
+    });
+    EXPECT_EQ(status, EXIT_SUCCESS);
+    EXPECT_NE(traced.find("Could not create the folder " + (blocked / ApplicationMain::FILE).string() + ": "),
+        std::string::npos)
+        << traced;
+    EXPECT_NE(traced.find(". The game runs on, but saves no games or settings.\n"), std::string::npos) << traced;
+    EXPECT_EQ(notices,
+        (std::vector<std::string> { "Could not read the saved games: the saves file cannot be opened.",
+            "The game was not saved: the saves file cannot be opened.",
+            "The game was not saved: the saves folder could not be locked.",
+            "The settings were not saved: the saves folder could not be locked." }));
+    EXPECT_FALSE(fs::exists(blocked)) << "nothing was written, not even the folder";
+}
+
+// A saves or settings file linked into another folder (one a sync tool keeps, say) stays a link
+// through every write, and the file it leads to holds the new slot with the old ones.
+TEST_F(SavedGamesAcrossStartsTest, ALinkedStoreStaysALinkAndItsTargetHoldsEveryWrite)
+{
+    start();
+    newGame();
+    run([] {
+        EventBus::requestSaveInSlot.dispatch(1);
+        EventBus::requestSaveInSlot.dispatch(2);
+        EventBus::requestSettingsSave.dispatch(nullptr);
+    });
+    std::vector<Dynamic> before = slotsInFile();
+    ASSERT_EQ(before.size(), 3u);
+    fs::path synced = home.root() / "synced";
+    fs::create_directories(synced);
+    fs::path settingsFile = home.folder() / (std::string(GameStores::SETTINGS) + ".sol");
+    fs::rename(savesFile(), synced / savesFile().filename());
+    fs::create_symlink(synced / savesFile().filename(), savesFile());
+    fs::rename(settingsFile, synced / settingsFile.filename());
+    fs::create_symlink(fs::path("../../synced") / settingsFile.filename(), settingsFile);
+
+    start();
+    ASSERT_EQ(Main::saves->get_saveSlots().size(), 3u);
+    EXPECT_TRUE(Main::saves->get_saveSlots()[2]) << "the games are read through the link";
+    newGame();
+    run([] {
+        EventBus::requestSaveInSlot.dispatch(3);
+        Main::settings->scaleToFit = true;
+        EventBus::requestSettingsSave.dispatch(nullptr);
+    });
+    EXPECT_TRUE(notices.empty()) << notices.front();
+    EXPECT_TRUE(fs::is_symlink(savesFile()));
+    EXPECT_TRUE(fs::is_symlink(settingsFile));
+    std::vector<Dynamic> after = pf::serial::Unserializer::run(readFile(synced / savesFile().filename()))
+                                     .field(GameStores::SAVES_KEY)
+                                     .field("slots")
+                                     .asArray();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_TRUE(after[3].isRecord());
+    EXPECT_EQ(pf::serial::Unserializer::run(readFile(synced / settingsFile.filename()))
+                  .field(GameStores::SETTINGS_KEY)
+                  .field("scaleToFit"),
+        Dynamic("true"));
+    size_t syncedFiles = std::distance(fs::directory_iterator(synced), fs::directory_iterator());
+    EXPECT_EQ(syncedFiles, 2u) << "no temporary file is left beside the targets";
+}
+
+// A link leading into a folder that does not exist (a drive not plugged in) is not mended by
+// making the folder: the save is refused and told like any failed write, and the link stays.
+TEST_F(SavedGamesAcrossStartsTest, ALinkIntoAMissingFolderIsReportedLikeAnyFailedWrite)
+{
+    fs::create_directories(home.folder());
+    fs::path target = home.root() / "unplugged" / "saves.sol";
+    fs::create_symlink(target, savesFile());
+    start();
+    newGame();
+    run([] { EventBus::requestSaveInSlot.dispatch(1); });
+    EXPECT_EQ(notices, std::vector<std::string> { "The game was not saved: the saves file could not be used." });
+    EXPECT_NE(traced.find("Could not create a temporary file for " + savesFile().string() + " (a link to "
+                  + target.string() + "): No such file or directory"),
+        std::string::npos)
+        << traced;
+    EXPECT_EQ(fs::read_symlink(savesFile()), target);
+    EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
 } // namespace

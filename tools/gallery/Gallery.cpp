@@ -77,6 +77,7 @@ int main(int argc, char** argv)
     auto dataHome = gallery::temporaryDataHome();
 
     pf::store::SharedObject::setApplication(maid::ApplicationMain::COMPANY, maid::ApplicationMain::FILE);
+    auto storesClaim = pf::store::SharedObject::claimFolder(); // the stores are written only while held
     pf::assets::Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(QUENMOOR_ASSET_DIR));
     pf::app::HeadlessApp app;
     auto main = maid::Main::main(app.stage());

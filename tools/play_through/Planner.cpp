@@ -452,6 +452,7 @@ int main(int argc, char** argv)
     }
     setenv("XDG_DATA_HOME", pattern, 1);
     pf::store::SharedObject::setApplication(maid::ApplicationMain::COMPANY, maid::ApplicationMain::FILE);
+    auto storesClaim = pf::store::SharedObject::claimFolder(); // the stores are written only while held
     pf::assets::Assets::setLibrary(std::make_shared<pf::assets::AssetLibrary>(QUENMOOR_ASSET_DIR));
 
     int status = EXIT_SUCCESS;

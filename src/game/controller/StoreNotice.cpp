@@ -20,6 +20,8 @@ std::string StoreNotice::reason(const std::exception& error, std::string_view fi
     case EACCES:
     case EPERM:
         return "access to " + std::string(file) + " was refused";
+    case ENOLCK:
+        return "the saves folder could not be locked";
     case ENOTDIR:
     case EISDIR:
     case ELOOP:

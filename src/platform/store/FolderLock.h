@@ -5,19 +5,22 @@
 
 namespace pf::store {
 
-// Keeps other processes off a folder while it lives: an advisory lock on a lock file in the
-// folder. The system lets go of it when the process ends, however it ends, so a crash leaves
-// no stale lock behind.
+// Keeps other processes off a folder while it lives: an advisory lock on the folder itself,
+// taken through a descriptor of the folder opened for reading. It needs no lock file, so it
+// holds on a read-only folder and whatever lies in the folder; the system lets go of it when
+// the process ends, however it ends, so a crash leaves no stale lock behind.
 class FolderLock {
 public:
-    // Takes the lock of `folder`, making the folder and its lock file when missing; a lock file
-    // that may only be read is locked all the same. Nothing when another process holds it;
-    // throws when the lock file cannot be made, opened or locked.
+    // Takes the lock of `folder`, making the folder when missing. Nothing when another process,
+    // or another lock of this one, holds it; throws when the folder cannot be made, opened or
+    // locked.
     static std::unique_ptr<FolderLock> tryTake(const std::filesystem::path& folder);
 
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
+
+    const std::filesystem::path& folder() const { return m_folder; }
 
 private:
     struct Taking {
@@ -25,9 +28,10 @@ private:
     };
 
 public:
-    FolderLock(Taking, int descriptor); // through tryTake only
+    FolderLock(Taking, std::filesystem::path folder, int descriptor); // through tryTake only
 
 private:
+    std::filesystem::path m_folder;
     int m_descriptor;
 };
 

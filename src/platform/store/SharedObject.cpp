@@ -6,6 +6,7 @@
 #include "platform/store/PreferencePath.h"
 #include "platform/store/StoreFile.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace pf::store {
@@ -24,6 +25,13 @@ Application& application()
     return current;
 }
 
+// The lock taken by the last claim, while it lives.
+std::weak_ptr<FolderLock>& folderClaim()
+{
+    static std::weak_ptr<FolderLock> claim;
+    return claim;
+}
+
 } // namespace
 
 void SharedObject::setApplication(std::string company, std::string fileName)
@@ -39,12 +47,14 @@ std::filesystem::path SharedObject::folder()
     return preferencePath(app.company, app.fileName);
 }
 
-std::unique_ptr<FolderLock> SharedObject::claimFolder()
+std::shared_ptr<FolderLock> SharedObject::claimFolder()
 {
     std::filesystem::path stores = folder();
-    auto lock = FolderLock::tryTake(stores);
-    if (lock)
-        removeStaleTemporaryFiles(stores); // no other process can be writing them now
+    std::shared_ptr<FolderLock> lock = FolderLock::tryTake(stores);
+    if (!lock)
+        return nullptr;
+    folderClaim() = lock;
+    removeStaleTemporaryFiles(stores); // no other process can be writing them now
     return lock;
 }
 
@@ -87,18 +97,35 @@ void SharedObject::load()
 // Keeps the file out of the way of the next flush, so a bad file is never silently lost.
 void SharedObject::setAsideUnreadableFile()
 {
+    requireFolderClaimed("move aside the undecodable file");
     m_backupPath = moveAsideStoreFile(m_filePath);
     PF_TRACE("Kept the unreadable store file as " + m_backupPath->string());
 }
 
-std::optional<std::filesystem::path> SharedObject::keepBackup() const { return copyAsideStoreFile(m_filePath); }
+std::optional<std::filesystem::path> SharedObject::keepBackup() const
+{
+    requireFolderClaimed("back up");
+    return copyAsideStoreFile(m_filePath);
+}
 
 std::vector<std::filesystem::path> SharedObject::backups() const { return storeFileBackups(m_filePath); }
 
 SharedObject::FlushStatus SharedObject::flush()
 {
+    requireFolderClaimed("write");
     writeStoreFile(m_filePath, serial::Serializer::run(data));
     return FlushStatus::FLUSHED;
+}
+
+// Another copy of the program may be writing the folder when this one holds no lock on it.
+void SharedObject::requireFolderClaimed(const std::string& refused) const
+{
+    std::shared_ptr<FolderLock> claim = folderClaim().lock();
+    std::filesystem::path stores = m_filePath.parent_path();
+    if (!claim || claim->folder() != stores)
+        throw StoreError("Could not " + refused + " " + m_filePath.string()
+                + ": this process holds no lock on the folder " + stores.string() + "; the file is left as it is",
+            ENOLCK);
 }
 
 } // namespace pf::store

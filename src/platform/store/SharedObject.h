@@ -26,13 +26,17 @@ public:
     // Keeps other processes of the application off its stores while the lock lives, and removes
     // the temporary files that writes cut short by an earlier run left there. Nothing when
     // another process holds the stores; throws when the lock cannot be taken for another reason.
-    static std::unique_ptr<FolderLock> claimFolder();
+    // Stores are written only while the lock of their folder lives: without it, every write
+    // (a flush, a backup, moving an undecodable file aside) throws a StoreError with ENOLCK.
+    static std::shared_ptr<FolderLock> claimFolder();
 
     // Reads the store's file afresh into a new store object. No file, or an empty one, gives
     // an empty record. A file that cannot be opened or read (no permission, a folder in its
     // place) is left where it is and this throws a StoreError, saying why. A file that cannot
     // be decoded, or holds something other than a record, is moved aside to a backup beside it
     // (see backupPath) and the store starts as an empty record; when even that fails, throws.
+    // A file that is a symbolic link is read, written and moved aside through the link, which
+    // stays.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
 
     // Writes the whole of `data` to the file, atomically. Throws when the value cannot be
@@ -62,6 +66,8 @@ public:
 private:
     void load();
     void setAsideUnreadableFile();
+    // Throws unless this process holds the lock of the store's folder, naming what it could not do.
+    void requireFolderClaimed(const std::string& refused) const;
 
     std::filesystem::path m_filePath;
     std::optional<std::filesystem::path> m_backupPath;

@@ -18,10 +18,15 @@ namespace {
 // mkostemp fills the six X with letters and digits.
 constexpr std::string_view TEMPORARY_SUFFIX = ".tmp-XXXXXX";
 
-[[noreturn]] void fail(const std::string& what, const fs::path& file, int error)
+// Linux follows at most 40 links in one path.
+constexpr int MAX_LINKS_FOLLOWED = 40;
+
+[[noreturn]] void fail(const std::string& what, const std::string& file, int error)
 {
-    throw StoreError(what + " " + file.string() + ": " + std::strerror(error), error);
+    throw StoreError(what + " " + file + ": " + std::strerror(error), error);
 }
+
+[[noreturn]] void fail(const std::string& what, const fs::path& file, int error) { fail(what, file.string(), error); }
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -63,6 +68,30 @@ void writeAll(int descriptor, std::string_view bytes, const fs::path& file)
     }
 }
 
+// The file that the chain of symbolic links at `file` ends at, which may not exist yet; `file`
+// itself when it is no link. A relative link leads from the folder that holds it.
+fs::path linkTarget(const fs::path& file)
+{
+    fs::path target = file;
+    for (int followed = 0;; ++followed) {
+        std::error_code error;
+        if (fs::symlink_status(target, error).type() != fs::file_type::symlink)
+            return target;
+        if (followed == MAX_LINKS_FOLLOWED)
+            fail("Could not follow the links of", file, ELOOP);
+        fs::path next = fs::read_symlink(target, error);
+        if (error)
+            fail("Could not read the link", target, error.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+}
+
+// The file's name in errors, with the link's target when it is one.
+std::string describeFile(const fs::path& file, const fs::path& target)
+{
+    return target == file ? file.string() : file.string() + " (a link to " + target.string() + ")";
+}
+
 } // namespace
 
 std::optional<std::string> readStoreFile(const fs::path& file)
@@ -96,18 +125,22 @@ void writeStoreFile(const fs::path& file, std::string_view bytes)
             error.category() == std::generic_category() || error.category() == std::system_category() ? error.value()
                                                                                                       : 0);
 
-    std::string temporary = file.string() + std::string(TEMPORARY_SUFFIX);
+    // A link stays a link: its target is replaced, from a temporary file beside the target (a
+    // rename cannot cross folders that may lie on different disks). The target's folder is not
+    // made: a link leading nowhere is the player's to mend.
+    fs::path target = linkTarget(file);
+    std::string temporary = target.string() + std::string(TEMPORARY_SUFFIX);
     Descriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
     if (descriptor.get() < 0)
-        fail("Could not create a temporary file for", file, errno);
+        fail("Could not create a temporary file for", describeFile(file, target), errno);
     try {
         writeAll(descriptor.get(), bytes, temporary);
         if (::fsync(descriptor.get()) != 0)
             fail("Could not flush", temporary, errno);
         if (int closeError = descriptor.close())
             fail("Could not close", temporary, closeError);
-        if (::rename(temporary.c_str(), file.c_str()) != 0)
-            fail("Could not replace", file, errno);
+        if (::rename(temporary.c_str(), target.c_str()) != 0)
+            fail("Could not replace", describeFile(file, target), errno);
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
@@ -183,8 +216,17 @@ void removeStaleTemporaryFiles(const fs::path& folder)
 fs::path moveAsideStoreFile(const fs::path& file)
 {
     fs::path backup = freeBackupPath(file);
-    if (::rename(file.c_str(), backup.c_str()) != 0)
-        fail("Could not move aside", file, errno);
+    fs::path target = linkTarget(file);
+    if (target == file) {
+        if (::rename(file.c_str(), backup.c_str()) != 0)
+            fail("Could not move aside", file, errno);
+        return backup;
+    }
+    // The link stays for the next write to go through; its target's bytes move beside the link,
+    // where the backups of the file are looked for.
+    writeStoreFile(backup, readStoreFile(target).value_or(""));
+    if (::unlink(target.c_str()) != 0)
+        fail("Could not move aside", describeFile(file, target), errno);
     return backup;
 }
 

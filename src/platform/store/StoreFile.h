@@ -30,7 +30,9 @@ std::optional<std::string> readStoreFile(const std::filesystem::path& file);
 
 // Replaces the file so that it holds either its old bytes or all the new ones, whatever
 // happens: the bytes go to a temporary file in the same folder, are flushed to the disk,
-// and the temporary file is renamed over the old one. Missing folders are created.
+// and the temporary file is renamed over the old one. Missing folders are created. A file that
+// is a symbolic link stays one: the file it leads to is replaced so, from a temporary file in
+// that file's folder, which must exist.
 void writeStoreFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Removes the temporary files that writes in `folder` left behind when their process ended
@@ -39,7 +41,8 @@ void writeStoreFile(const std::filesystem::path& file, std::string_view bytes);
 void removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Moves the file aside to the first free name "<file>.bad", "<file>.bad-2", ... beside it
-// and gives that name; an earlier backup is never replaced.
+// and gives that name; an earlier backup is never replaced. For a symbolic link, the file it
+// leads to is moved there and the link stays.
 std::filesystem::path moveAsideStoreFile(const std::filesystem::path& file);
 
 // Copies the file to the next such free name beside it, leaving the file in place, and gives

@@ -336,6 +336,7 @@ TEST(StoreNotice, TheSystemsReasonsBecomeAFewWordsThePlayerCanActOn)
         { ENOTDIR, "the saves file cannot be opened" },
         { EISDIR, "the saves file cannot be opened" },
         { ELOOP, "the saves file cannot be opened" },
+        { ENOLCK, "the saves folder could not be locked" },
         { EIO, "the saves file could not be used" },
         { 0, "the saves file could not be used" },
     };

@@ -60,7 +60,11 @@ protected:
     }
 
     // Makes the stores unwritable (and unreadable): a file stands where their folder would be.
-    void blockTheStores() const { writeFile(m_dataHome->root() / "vorrelt games", "not a folder"); }
+    void blockTheStores() const
+    {
+        std::filesystem::remove_all(m_dataHome->root() / "vorrelt games");
+        writeFile(m_dataHome->root() / "vorrelt games", "not a folder");
+    }
 
     std::shared_ptr<SaveController> saveController = std::make_shared<SaveController>();
     std::shared_ptr<LoadController> loadController = std::make_shared<LoadController>();

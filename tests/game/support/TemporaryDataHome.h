@@ -11,10 +11,13 @@
 namespace maid::test {
 
 // A data folder of the test's own: XDG_DATA_HOME points at a new temporary folder for the
-// object's lifetime, and the stores are named as the game names them.
+// object's lifetime, and the stores are named as the game names them. The stores' folder is
+// claimed, as the program does at start, unless the test starts the program itself.
 class TemporaryDataHome {
 public:
-    TemporaryDataHome()
+    enum class Claim { FOLDER, NONE };
+
+    explicit TemporaryDataHome(Claim claim = Claim::FOLDER)
     {
         char pattern[] = "/tmp/quenmoor-saves-XXXXXX";
         if (!mkdtemp(pattern))
@@ -24,9 +27,12 @@ public:
             m_oldDataHome = old;
         setenv("XDG_DATA_HOME", pattern, 1);
         pf::store::SharedObject::setApplication("vorrelt games", "Quenmoor");
+        if (claim == Claim::FOLDER)
+            m_claim = pf::store::SharedObject::claimFolder();
     }
     ~TemporaryDataHome()
     {
+        m_claim.reset();
         if (m_oldDataHome)
             setenv("XDG_DATA_HOME", m_oldDataHome->c_str(), 1);
         else
@@ -43,6 +49,7 @@ public:
 private:
     std::filesystem::path m_root;
     std::optional<std::string> m_oldDataHome;
+    std::shared_ptr<pf::store::FolderLock> m_claim;
 };
 
 } // namespace maid::test

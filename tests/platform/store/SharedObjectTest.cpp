@@ -1,11 +1,13 @@
 #include "platform/store/SharedObject.h"
 
 #include "platform/store/PreferencePath.h"
+#include "platform/store/StoreFile.h"
 #include "support/WithoutRootsRights.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -83,8 +85,13 @@ protected:
         m_root = pattern;
         m_dataHome.emplace("XDG_DATA_HOME", pattern);
         SharedObject::setApplication("vorrelt games", "Quenmoor");
+        m_claim = SharedObject::claimFolder(); // as the program does at start
     }
-    void TearDown() override { fs::remove_all(m_root); }
+    void TearDown() override
+    {
+        m_claim.reset();
+        fs::remove_all(m_root);
+    }
 
     fs::path folder() const { return m_root / "vorrelt games" / "Quenmoor"; }
     fs::path storeFile() const { return folder() / "net.test.store.sol"; }
@@ -112,6 +119,7 @@ protected:
 
     fs::path m_root;
     std::optional<ScopedEnvironment> m_dataHome;
+    std::shared_ptr<FolderLock> m_claim;
 };
 
 TEST_F(SharedObjectTest, OpensAMissingOrEmptyFileAsAnEmptyRecord)
@@ -120,7 +128,7 @@ TEST_F(SharedObjectTest, OpensAMissingOrEmptyFileAsAnEmptyRecord)
     EXPECT_EQ(store->filePath(), storeFile());
     EXPECT_EQ(store->data, Dynamic(Record {}));
     EXPECT_FALSE(store->backupPath());
-    EXPECT_FALSE(fs::exists(folder()));
+    EXPECT_TRUE(folderEntries().empty()) << "opening makes no file";
 
     writeFile(storeFile(), "");
     EXPECT_EQ(open()->data, Dynamic(Record {}));
@@ -182,6 +190,7 @@ TEST_F(SharedObjectTest, FailedFlushThrowsAndLeavesTheOldFile)
 TEST_F(SharedObjectTest, FailedFlushThrowsWhenTheFolderCannotBeMade)
 {
     auto store = open();
+    fs::remove_all(m_root / "vorrelt games");
     writeFile(m_root / "vorrelt games", "a file where the folder should be");
     EXPECT_THROW(store->flush(), std::runtime_error);
 }
@@ -281,6 +290,7 @@ TEST_F(SharedObjectTest, AFileThatCannotBeOpenedIsLeftInPlaceAndSaysWhy)
 // and only such files, and never while another claim (another running copy) holds it.
 TEST_F(SharedObjectTest, ClaimingTheFolderKeepsOtherClaimsOffAndClearsStaleTemporaryFiles)
 {
+    m_claim.reset();
     for (const char* stale :
         { "net.test.store.sol.tmp-Ab12Cd", "net.test.store.sol.bad.tmp-abcdef", "net.test.store.sol.bad-2.tmp-ZZ9ZZZ" })
         writeFile(folder() / stale, "half a store");
@@ -296,9 +306,8 @@ TEST_F(SharedObjectTest, ClaimingTheFolderKeepsOtherClaimsOffAndClearsStaleTempo
     auto first = SharedObject::claimFolder();
     ASSERT_TRUE(first);
     std::vector<std::string> expected = others;
-    expected.push_back("lock");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(folderEntries(), expected);
+    EXPECT_EQ(folderEntries(), expected) << "the folder itself is locked: no lock file is made";
 
     writeFile(folder() / "net.test.store.sol.tmp-Fresh1", "being written by the running copy");
     EXPECT_FALSE(SharedObject::claimFolder());
@@ -311,6 +320,8 @@ TEST_F(SharedObjectTest, ClaimingTheFolderKeepsOtherClaimsOffAndClearsStaleTempo
 
 TEST_F(SharedObjectTest, ClaimingAFolderThatCannotBeMadeThrows)
 {
+    m_claim.reset();
+    fs::remove_all(m_root / "vorrelt games");
     writeFile(m_root / "vorrelt games", "a file where the folder should be");
     EXPECT_THROW(SharedObject::claimFolder(), std::runtime_error);
 }
@@ -335,6 +346,149 @@ TEST_F(SharedObjectTest, KeepBackupCopiesTheFileAndLeavesItInPlace)
     EXPECT_EQ(open()->backups(),
         (std::vector<fs::path> { folder() / "net.test.store.sol.bad", folder() / "net.test.store.sol.bad-2",
             folder() / "net.test.store.sol.bad-3" }));
+}
+
+// Without the lock of its folder a store writes nothing, whatever the write: another copy of the
+// program may be writing there. Each refusal says so with ENOLCK, and the files stay as they are.
+TEST_F(SharedObjectTest, WithoutTheFoldersLockNothingIsWritten)
+{
+    writeFile(storeFile(), "oy5:savesi7g");
+    writeFile(folder() / "net.test.other.sol", "undecodable");
+    auto store = open();
+    store->data = Record { { "fresh", 1 } };
+    struct Write {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Write writes[] = {
+        { "a flush", [&store] { store->flush(); } },
+        { "a backup", [&store] { store->keepBackup(); } },
+        { "moving an undecodable file aside", [] { SharedObject::getLocal("net.test.other"); } },
+    };
+    auto refusal = [](const Write& w) -> std::string {
+        try {
+            w.write();
+            return "written";
+        } catch (const StoreError& error) {
+            return error.errorNumber() == ENOLCK ? "" : error.what();
+        }
+    };
+    const std::vector<std::string> entries = folderEntries();
+
+    m_claim.reset();
+    for (const Write& w : writes)
+        EXPECT_EQ(refusal(w), "") << "without a lock: " << w.name;
+    SharedObject::setApplication("vorrelt games", "Elsewhere");
+    auto elsewhere = SharedObject::claimFolder();
+    ASSERT_TRUE(elsewhere);
+    SharedObject::setApplication("vorrelt games", "Quenmoor");
+    for (const Write& w : writes)
+        EXPECT_EQ(refusal(w), "") << "with the lock of another folder: " << w.name;
+    EXPECT_EQ(folderEntries(), entries);
+    EXPECT_EQ(readFile(storeFile()), "oy5:savesi7g");
+
+    m_claim = SharedObject::claimFolder();
+    store->flush();
+    EXPECT_EQ(readFile(storeFile()), "oy5:freshi1g");
+}
+
+// A store file that is a symbolic link (into a folder a sync tool keeps, say) is written through
+// the link, which stays: the file it leads to is replaced whole, from a temporary file beside it.
+// A relative link leads from the folder that holds it; a chain of links is followed to its end.
+TEST_F(SharedObjectTest, ALinkedStoreIsWrittenThroughTheLinkWhichStays)
+{
+    const fs::path synced = m_root / "synced";
+    const fs::path target = synced / "store.sol";
+    struct Case {
+        const char* name;
+        std::function<void()> link;
+        long filesInSynced;
+    };
+    const Case cases[] = {
+        { "an absolute link", [&] { fs::create_symlink(target, storeFile()); }, 1 },
+        { "a relative link", [&] { fs::create_symlink("../../synced/store.sol", storeFile()); }, 1 },
+        { "a chain of links",
+            [&] {
+                fs::create_symlink(target, synced / "middle.sol");
+                fs::create_symlink(synced / "middle.sol", storeFile());
+            },
+            2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(synced);
+        fs::remove_all(storeFile());
+        writeFile(target, "oy3:oldi1g");
+        c.link();
+        auto store = open();
+        EXPECT_EQ(store->data, Dynamic(Record { { "old", 1 } }));
+        store->data.asRecord()["new"] = 2;
+        store->flush();
+        EXPECT_TRUE(fs::is_symlink(storeFile()));
+        EXPECT_EQ(readFile(target), "oy3:newi2y3:oldi1g");
+        EXPECT_EQ(std::distance(fs::directory_iterator(synced), fs::directory_iterator()), c.filesInSynced)
+            << "no temporary file is left";
+    }
+}
+
+// An undecodable file reached through a link is kept beside the link, where its backups are looked
+// for; the link stays, and the next write makes its target anew.
+TEST_F(SharedObjectTest, AnUndecodableLinkedFileIsKeptBesideTheLinkWhichStays)
+{
+    const fs::path target = m_root / "synced" / "store.sol";
+    writeFile(target, "undecodable");
+    fs::create_symlink(target, storeFile());
+    testing::internal::CaptureStdout();
+    auto store = open();
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(store->backupPath());
+    EXPECT_EQ(*store->backupPath(), folder() / "net.test.store.sol.bad");
+    EXPECT_FALSE(fs::is_symlink(*store->backupPath()));
+    EXPECT_EQ(readFile(*store->backupPath()), "undecodable");
+    EXPECT_TRUE(fs::is_symlink(storeFile()));
+    EXPECT_FALSE(fs::exists(target));
+
+    store->data = Record { { "fresh", 1 } };
+    store->flush();
+    EXPECT_TRUE(fs::is_symlink(storeFile()));
+    EXPECT_EQ(readFile(target), "oy5:freshi1g");
+}
+
+// A link that leads nowhere a file can be written is an error like any other: its target's folder
+// is not made, the link stays, and the error names the link and where it leads.
+TEST_F(SharedObjectTest, ALinkThatLeadsNowhereWritableIsAnError)
+{
+    struct Case {
+        const char* name;
+        fs::path target;
+        int errorNumber;
+        std::string message;
+    };
+    const fs::path unplugged = m_root / "unplugged" / "store.sol";
+    const Case cases[] = {
+        { "into a missing folder", unplugged, ENOENT,
+            "Could not create a temporary file for " + storeFile().string() + " (a link to " + unplugged.string()
+                + "): No such file or directory" },
+        { "to itself", storeFile().filename(), ELOOP,
+            "Could not follow the links of " + storeFile().string() + ": Too many levels of symbolic links" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        auto store = open(); // before the link, which cannot be read
+        fs::create_symlink(c.target, storeFile());
+        try {
+            store->flush();
+            ADD_FAILURE() << "written";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.errorNumber(), c.errorNumber);
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_EQ(fs::read_symlink(storeFile()), c.target);
+        EXPECT_FALSE(fs::exists(m_root / "unplugged"));
+        EXPECT_EQ(folderEntries(), std::vector<std::string> { "net.test.store.sol" });
+    }
 }
 
 } // namespace
