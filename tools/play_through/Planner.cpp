@@ -327,6 +327,15 @@ void playFirstGame(Planner& plan)
     auto save = plan.expectShown<maid::SaveGameScreen>("save screen");
     plan.click(*save->slotButtons.at(2), "slot-2");
     plan.click(*save->backButton, "back-from-save", "10-saved");
+
+    // The game menu's "Continue" leads back to the estate, where the date runs on: it changes
+    // twice, so at least once from one date to the next.
+    plan.click(*plan.expectShown<maid::PauseScreen>("game menu")->continueButton, "continue-to-estate");
+    estate = plan.expectShown<maid::EstateScreen>("estate after Continue");
+    plan.changing("date-after-continue", Region::around(*estate->textWeekYear->artwork));
+    plan.changing("date-running-after-continue", Region::around(*estate->textWeekYear->artwork));
+    plan.shot("10b-estate-running-after-continue");
+    plan.key(pf::display::Keyboard::ESCAPE, "Escape");
     plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
 }
 

@@ -31,7 +31,7 @@ void ScreenController::showLastScreen()
     auto previous = m_screenHistory.back();
     m_screenHistory.pop_back();
     try {
-        showScreen(previous);
+        showScreen(previous, [&previous] { previous->shownAgain(); });
     } catch (...) {
         // Its show failed and the player stays where they were: so does the way back.
         m_screenHistory.push_back(previous);

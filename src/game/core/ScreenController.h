@@ -27,7 +27,8 @@ public:
     double get_scale() const { return m_zoomContainer->scaleY(); }
 
     void clearHistory();
-    // Back navigation: shows the screen left last and forgets the one it leaves.
+    // Back navigation: shows the screen left last, which is then shown again what it showed,
+    // and forgets the one it leaves.
     void showLastScreen();
     // Shows the screen registered after the current one, wrapping to the first.
     void showNextScreen();

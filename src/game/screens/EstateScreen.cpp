@@ -80,6 +80,8 @@ void EstateScreen::show()
     estateTasks->reset();
 }
 
+void EstateScreen::shownAgain() { showEstate(nullptr); }
+
 void EstateScreen::setup()
 {
     setBackground("img/background/background_estate.png", BACKGROUND_COLOUR);

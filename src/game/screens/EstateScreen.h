@@ -26,7 +26,9 @@ class TextUI;
 // retype), its figures, its maids at work along the bottom, its waiting tasks and monthly
 // task circles, and the ways to the game menu, agencies, maid list and map. It is the one
 // place that lets game time run: time stops whenever it is told which estate to show or is
-// left, and runs again two seconds after the latest telling while it is still shown.
+// left, and runs again two seconds after the latest telling while it is still shown. A way
+// back to it tells it its current estate again, so time runs on after the game menu's
+// "Continue" as after any other way in.
 class EstateScreen : public Screen {
 public:
     static constexpr const char* INCOME_PREFIX = "Income: ";
@@ -38,6 +40,7 @@ public:
     static constexpr double MAID_ROW_Y = HEIGHT - 50;
 
     void show() override;
+    void shownAgain() override;
     void setup() override;
     void hidden() override;
 

@@ -35,6 +35,9 @@ public:
     virtual void onShowComplete() { }
     // Called right after the artwork was added to the screen layer. Overrides call this first.
     virtual void show();
+    // Called right after `show` when the screen comes back through the history (a way back),
+    // which tells it nothing to show: it shows again what it showed when it was left.
+    virtual void shownAgain() { }
     // Builds the screen's controls and subscribes its listeners; runs once, at the first show.
     virtual void setup();
     // The full-window picture at `assetPath` and the colour painted behind the screen.

@@ -10,6 +10,8 @@ namespace maid {
 
 using pf::display::MouseEvent;
 
+std::weak_ptr<ActionButtonUI> ActionButtonUI::s_pending;
+
 ActionButtonUI::ActionButtonUI()
 {
     listen(MouseEvent::CLICK, [this] { onMouseClick(); });
@@ -62,13 +64,20 @@ void ActionButtonUI::onActivationComplete()
 
 void ActionButtonUI::activate()
 {
-    if (waitingOnActivation || !action)
+    if (waitingOnActivation || !action || actionPendingOutside(*artwork))
         return;
     waitingOnActivation = true;
     m_screenChangesAtPress = screenChangesNow();
     // Holds the button, so the action runs even when its holder lets go of it meanwhile.
     auto self = std::static_pointer_cast<ActionButtonUI>(shared_from_this());
+    s_pending = self;
     pf::tween::timer(ACTIVATION_DELAY_SECONDS).onComplete([self] { self->onActivationComplete(); });
+}
+
+bool ActionButtonUI::actionPendingOutside(const pf::display::DisplayObjectContainer& control)
+{
+    auto pending = s_pending.lock();
+    return pending && pending->waitingOnActivation && !control.contains(pending->artwork.get());
 }
 
 void ActionButtonUI::onMouseClick() { }

@@ -2,6 +2,7 @@
 
 #include "game/dbvos/AssetRow.h"
 #include "game/dbvos/CharacterRow.h"
+#include "game/ui/ActionButtonUI.h"
 #include "platform/tween/Tweener.h"
 
 #include <stdexcept>
@@ -33,7 +34,12 @@ void CharacterUI::setup(std::shared_ptr<CharacterRow> character)
     artwork->addChild(pose->artwork);
 }
 
-void CharacterUI::onCharacterTouch() { clicked.dispatch(std::static_pointer_cast<CharacterUI>(shared_from_this())); }
+void CharacterUI::onCharacterTouch()
+{
+    // A selection now would change the character that a pending "Choose" acts on.
+    if (!ActionButtonUI::actionPendingOutside(*artwork))
+        clicked.dispatch(std::static_pointer_cast<CharacterUI>(shared_from_this()));
+}
 
 void CharacterUI::drawShadow(int offsetY)
 {

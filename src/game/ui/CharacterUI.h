@@ -11,7 +11,8 @@ namespace maid {
 class CharacterRow;
 
 // A player character's portrait standing on a flat blue ellipse, its shadow. It reports a
-// click anywhere on itself through `clicked` and leaves the meaning to its holder.
+// click anywhere on itself through `clicked`, unless a button's action is pending, and leaves
+// the meaning to its holder.
 class CharacterUI : public BaseUI {
 public:
     static constexpr int SHADOW_COLOUR = 0x3D85C6;

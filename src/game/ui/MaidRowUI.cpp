@@ -81,7 +81,12 @@ MaidRowUI& MaidRowUI::setup()
     return *this;
 }
 
-void MaidRowUI::onMouseDown() { clicked.dispatch(weakSelf<MaidRowUI>().lock()); }
+void MaidRowUI::onMouseDown()
+{
+    // A selection now would change the maid that a pending "View" acts on.
+    if (!ActionButtonUI::actionPendingOutside(*artwork))
+        clicked.dispatch(weakSelf<MaidRowUI>().lock());
+}
 
 void MaidRowUI::layOutTexts()
 {

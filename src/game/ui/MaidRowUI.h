@@ -18,7 +18,8 @@ class Maid;
 
 // One line of the maid list, shown against the estate the player is looking at: the maid's
 // name, skills and efficiency, whether she works at that estate or can be transferred to it,
-// and her weekly wage. A press anywhere on the row reports it through `clicked`.
+// and her weekly wage. A press anywhere on the row reports it through `clicked`, unless the
+// action of a button outside the row is pending.
 class MaidRowUI : public BaseUI {
 public:
     static constexpr int WIDTH = 750;

@@ -3,6 +3,7 @@
 #include "game/Main.h"
 #include "game/dbvos/AgencyRow.h"
 #include "game/dbvos/AssetRow.h"
+#include "game/ui/ActionButtonUI.h"
 #include "platform/assets/Assets.h"
 #include "platform/tween/Tweener.h"
 
@@ -52,7 +53,12 @@ void ShieldUI::upState()
         disabledState();
 }
 
-void ShieldUI::onMouseClick() { clicked.dispatch(std::static_pointer_cast<ShieldUI>(shared_from_this())); }
+void ShieldUI::onMouseClick()
+{
+    // A selection now would change the agency that a pending forward arrow acts on.
+    if (!ActionButtonUI::actionPendingOutside(*artwork))
+        clicked.dispatch(std::static_pointer_cast<ShieldUI>(shared_from_this()));
+}
 
 void ShieldUI::setup(std::shared_ptr<AgencyRow> shown)
 {

@@ -12,7 +12,8 @@ namespace maid {
 class AgencyRow;
 
 // One recruitment agency as a shield-shaped button with its emblem. Unlike the picture
-// buttons it reports a click at once, through `clicked`, and has no action of its own.
+// buttons it reports a click at once, through `clicked` (not while a button's action is
+// pending), and has no action of its own.
 // `enabled` chooses between the up and the disabled face.
 class ShieldUI : public BaseUI {
 public:

@@ -3,8 +3,9 @@
 // reach. No error may reach the platform's drop handler except the refusals made on purpose;
 // after every turn the game can still be played (one screen shown, the current one, with a
 // way out), and now and then that way out is taken and must work; after two controls pressed
-// at once, the screen shown, the game played and the clock agree; and at the end the saves
-// file decodes to the slots the game holds and every slot loads.
+// at once, the screen shown, the game played and the clock agree, and a hire or a dismissal
+// concerns the maid shown at the presses; and at the end the saves file decodes to the slots
+// the game holds and every slot loads.
 //
 // QUENMOOR_RANDOM_PLAY_SEED and QUENMOOR_RANDOM_PLAY_STEPS replay or lengthen a run.
 #include "game/play/DroppedErrors.h"
@@ -21,8 +22,10 @@
 #include "game/model/Saves.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/EstateScreen.h"
+#include "game/screens/HiringScreen.h"
 #include "game/screens/LoadGameScreen.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/PersonalityScreen.h"
 #include "game/support/GameFixture.h"
 #include "platform/runtime/EventDelivery.h"
 #include "platform/store/SharedObject.h"
@@ -30,6 +33,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -129,9 +133,12 @@ protected:
     std::optional<std::string> play(long count, DroppedErrors& dropped, PlayTally& tally)
     {
         RandomPlayer player(app, seed());
+        player.beforeEachPressOfAPair([this] { noteMaidShown(); });
         std::deque<std::string> recent;
         for (long step = 1; step <= count; ++step) {
             std::string turn;
+            m_maidsShownAtPresses.clear();
+            m_maidsHiredOrFired.clear();
             try {
                 turn = player.playTurn();
                 if (step % RENDER_EVERY_STEPS == 0)
@@ -155,6 +162,8 @@ protected:
                 tally.sawTwoPressesAtOnce();
                 if (auto disagree = whyScreenGameAndClockDisagree(dropped))
                     return failure(step, recent, *disagree);
+                if (auto other = whyAHireOrDismissalConcernedAMaidNotShown())
+                    return failure(step, recent, *other);
             }
             if (step % TAKE_WAY_OUT_EVERY_STEPS == 0) {
                 if (auto stuck = takeWayOut(dropped)) {
@@ -220,6 +229,27 @@ protected:
         app.stepSeconds(EstateScreen::UNFREEZE_DELAY_SECONDS + TimeController::TICK_SECONDS);
         if (shown<EstateScreen>() && clock.isFrozen())
             return "time does not run on the estate screen two seconds after it was told its estate";
+        return std::nullopt;
+    }
+
+    // The maid on the hiring or the personality page, if one of them is shown.
+    void noteMaidShown()
+    {
+        if (auto hiring = shown<HiringScreen>())
+            m_maidsShownAtPresses.push_back(hiring->maid);
+        else if (auto personality = shown<PersonalityScreen>())
+            m_maidsShownAtPresses.push_back(personality->currentMaid);
+    }
+
+    // Asked once both actions of a pair are due: a hire or a dismissal they made concerns a maid
+    // shown at one of the presses, not one that the other action paged to.
+    std::optional<std::string> whyAHireOrDismissalConcernedAMaidNotShown() const
+    {
+        for (const auto& maid : m_maidsHiredOrFired) {
+            if (std::ranges::find(m_maidsShownAtPresses, maid) == m_maidsShownAtPresses.end())
+                return "two presses at once hired or dismissed " + (maid ? maid->name : std::string("nobody"))
+                    + ", who was not shown at either press";
+        }
         return std::nullopt;
     }
 
@@ -301,11 +331,18 @@ protected:
     // How often the estate screen was told an estate to show (each telling asks for its
     // monthly task totals).
     long m_estatesTold { 0 };
+    // Within one turn: the maids on the page at each press of a pair, and those hired or dismissed.
+    std::vector<std::shared_ptr<Maid>> m_maidsShownAtPresses;
+    std::vector<std::shared_ptr<Maid>> m_maidsHiredOrFired;
 
     void SetUp() override
     {
         GameFixture::SetUp();
         EventBus::requestMonthlyTaskTotalRefresh.add(Listener([this](const Dynamic&) { ++m_estatesTold; }));
+        auto noteHiredOrFired
+            = Listener([this](const Dynamic& maid) { m_maidsHiredOrFired.push_back(maid.as<Maid>()); });
+        EventBus::maidHired.add(noteHiredOrFired);
+        EventBus::maidFired.add(noteHiredOrFired);
     }
 };
 

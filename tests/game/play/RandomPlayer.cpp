@@ -188,8 +188,12 @@ std::string RandomPlayer::pressTwoAtOnce()
     auto second = pickShownControl();
     if (!first || !second || first->object == second->object)
         return clickShownControl();
+    if (m_beforePressOfAPair)
+        m_beforePressOfAPair();
     std::string done = clickOn(*first);
     m_app.step();
+    if (m_beforePressOfAPair)
+        m_beforePressOfAPair();
     done += ", at once " + clickOn(*second);
     m_pressedTwoAtOnce = true;
     return done;

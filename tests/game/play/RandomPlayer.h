@@ -3,11 +3,13 @@
 #include "platform/app/HeadlessApp.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace maid::test {
 
@@ -26,6 +28,8 @@ public:
     std::string playTurn();
     // Whether the last turn pressed two controls within the buttons' 0.1 s delay.
     bool pressedTwoAtOnce() const { return m_pressedTwoAtOnce; }
+    // Runs just before each of two presses at once, so that a check can note what was shown.
+    void beforeEachPressOfAPair(std::function<void()> note) { m_beforePressOfAPair = std::move(note); }
 
 private:
     struct ShownControl {
@@ -51,6 +55,7 @@ private:
     pf::app::HeadlessApp& m_app;
     std::mt19937_64 m_random;
     bool m_pressedTwoAtOnce { false };
+    std::function<void()> m_beforePressOfAPair;
 };
 
 } // namespace maid::test

@@ -21,7 +21,10 @@
 #include "game/model/Saves.h"
 #include "game/provider/HirelingProvider.h"
 #include "game/provider/OutfitProvider.h"
+#include "game/screens/PauseScreen.h"
 #include "game/screens/RequestLog.h"
+#include "game/screens/SaveGameScreen.h"
+#include "game/screens/VariationsScreen.h"
 #include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
 #include "game/support/SeededGameRandom.h"
@@ -38,6 +41,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 namespace maid::test {
 namespace {
@@ -251,38 +255,70 @@ TEST_F(EstateScreenTest, TellingTheScreenAnEstateStopsTimeAndMovesTheReleaseToTw
     EXPECT_EQ(dateLine(), "Paused");
 }
 
-TEST_F(EstateScreenTest, LeavingTheScreenStopsTimeAndCancelsThePendingReleaseUntilItIsToldAnEstateAgain)
+// Any other screen stops time and cancels the pending release; every way back tells the
+// screen its estate again, as a way in does: the same estate, its task piles as they are, and
+// time released two seconds later. One estate, as every game starts: no Previous or Next.
+TEST_F(EstateScreenTest, LeavingTheScreenStopsTimeAndEveryWayBackReleasesItTwoSecondsLater)
 {
     struct Case {
         const char* name;
-        double secondsBeforeEscape;
+        double secondsBeforeLeaving;
+        std::function<void()> leave;
+        std::function<void()> comeBack;
     };
-    for (const auto& [name, secondsBeforeEscape] : { Case { "before the release", 1 }, Case { "after it", 4 } }) {
+    auto escape = [this] { app.pressKey(KeyController::ESCAPE); };
+    auto gameMenuContinue = [this] { clickText("Continue"); };
+    const Case cases[] {
+        { "the game menu's Continue before the release", 1, escape, gameMenuContinue },
+        { "the game menu's Continue with time running", 4, escape, gameMenuContinue },
+        { "Save Game, a slot, then the game menu's Continue", 4,
+            [&] {
+                escape();
+                clickText("Save Game");
+            },
+            [&] {
+                auto save = shown<SaveGameScreen>();
+                ASSERT_TRUE(save);
+                app.stepSeconds(0.6); // faded in
+                click(*save->slotButtons[1]);
+                ASSERT_TRUE(shown<PauseScreen>());
+                gameMenuContinue();
+            } },
+        { "the variations screen's back icon", 4, [this] { app.pressKey(KeyController::KEY_V); },
+            [this] {
+                auto variations = shown<VariationsScreen>();
+                ASSERT_TRUE(variations);
+                click(*variations->backButton);
+            } },
+    };
+    for (const auto& [name, secondsBeforeLeaving, leave, comeBack] : cases) {
         SCOPED_TRACE(name);
-        newGame({ BRIDES_BAY, CARDIFF });
-        app.stepSeconds(secondsBeforeEscape);
-        const std::string lineBefore = dateLine();
-        app.pressKey(KeyController::ESCAPE);
+        auto game = newGame();
+        const auto estate = game->currentEstate;
+        app.stepSeconds(secondsBeforeLeaving);
+        leave();
         ASSERT_NE(shownScreen(), screen);
         EXPECT_TRUE(clock->isFrozen());
         const std::string frozenAt = calendar();
         app.stepSeconds(3);
         EXPECT_EQ(calendar(), frozenAt);
 
-        // The game menu's "Continue": back through the history, with no estate told.
-        EventBus::requestLastScreen.dispatch();
+        comeBack();
         ASSERT_EQ(shownScreen(), screen);
-        app.stepSeconds(3);
+        EXPECT_EQ(game->currentEstate, estate);
+        EXPECT_EQ(screen->textEstateName->getText(), estate->getName());
+        EXPECT_EQ(dateLine(), "Paused");
+        app.stepSeconds(0.5); // the piles' zooms are over
+        const auto& records = estate->getTasks()->getTaskRecords();
+        for (size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(copiesShown(*screen->estateTasks->stacks.at(i)), records[i]->getUnclaimedTaskCount()) << i;
+        app.stepSeconds(RELEASE_SECONDS - 0.7); // told its estate 0.05 s before the way back returned
         EXPECT_TRUE(clock->isFrozen());
         EXPECT_EQ(calendar(), frozenAt);
-        EXPECT_EQ(dateLine(), lineBefore);
-        for (const auto& stack : screen->estateTasks->stacks)
-            EXPECT_EQ(copiesShown(*stack), 0); // emptied by the show, and no day came to fill them
-
-        click(*screen->nextButton);
-        EXPECT_EQ(dateLine(), "Paused");
-        app.stepSeconds(RELEASE_SECONDS + 0.2);
+        app.stepSeconds(0.4);
         EXPECT_FALSE(clock->isFrozen());
+        EXPECT_NE(calendar(), frozenAt);
+        EXPECT_EQ(dateLine(), clock->getDate()->toDisplayDate());
         EventBus::requestGamePause.dispatch();
     }
 }

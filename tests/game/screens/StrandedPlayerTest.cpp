@@ -1,7 +1,8 @@
 // The player is never stranded, through the real start-up: a change of screen is all or
 // nothing. A button's delayed action does nothing once its screen has been replaced (a
 // "Continue" pressed on the game menu just after "New Game" does not lead back to the dropped
-// game), while the ordinary delayed actions still act; loading a game moves the game, its
+// game); of two controls pressed within the delay each acts on what was shown at its press or
+// not at all, while the ordinary delayed actions still act; loading a game moves the game, its
 // clock and the screens together or not at all; and a change refused at any step leaves the
 // player on the screen before, working as before.
 #include "game/controller/KeyController.h"
@@ -22,15 +23,19 @@
 #include "game/screens/PersonalityScreen.h"
 #include "game/screens/SaveGameScreen.h"
 #include "game/screens/SelectCharacterScreen.h"
+#include "game/screens/ShieldSelectScreen.h"
 #include "game/screens/StaffFixture.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MaidPageUI.h"
 #include "game/ui/MaidRowUI.h"
+#include "game/ui/ShieldUI.h"
 #include "game/ui/TextUI.h"
 #include "platform/runtime/EventDelivery.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -106,6 +111,21 @@ protected:
         }
         app.stepSeconds(0.2);
     }
+    // Named presses and their checks, each run in a new game; after each the game can be
+    // played on and the platform dropped no error.
+    struct Flow {
+        std::string name;
+        std::function<void()> pressAndCheck;
+    };
+    void playFlows(const std::vector<Flow>& flows)
+    {
+        for (const Flow& flow : flows) {
+            SCOPED_TRACE(flow.name);
+            flow.pressAndCheck();
+            expectPlayable();
+            EXPECT_EQ(dropped.takeUnexpected(), std::vector<std::string> {});
+        }
+    }
     TimeController& clock() const { return *main->gameControllers->timeController; }
     std::string calendar() const { return clock().getDate()->serialize(); }
     void expectPlayable() { EXPECT_EQ(PlayableCheck::whyNotPlayable(app), std::nullopt); }
@@ -161,11 +181,7 @@ TEST_F(StrandedPlayerTest, ContinuePressedJustAfterNewGameLeavesTheNewGameOnChar
 // Each flow presses on one screen and ends on the screen named, having done what it checks.
 TEST_F(StrandedPlayerTest, OrdinaryDelayedActionsActButAnActionWhoseScreenWasReplacedDoesNothing)
 {
-    struct Flow {
-        std::string name;
-        std::function<void()> pressAndCheck;
-    };
-    const std::vector<Flow> flows {
+    playFlows({
         { "a button disabled just after its press still acts",
             [&] {
                 auto estate = estateWithTimeRunning();
@@ -216,13 +232,105 @@ TEST_F(StrandedPlayerTest, OrdinaryDelayedActionsActButAnActionWhoseScreenWasRep
                 pressAtOnce({ *menu->saveGameButton, *menu->continueButton });
                 EXPECT_TRUE(shown<SaveGameScreen>());
             } },
+    });
+}
+
+// Two controls pressed within the buttons' delay, in either order: a hire, a dismissal, a
+// maid viewed or an agency entered concerns what was shown at its press, or nothing happens.
+TEST_F(StrandedPlayerTest, APairPressedWithinTheDelayActsOnlyOnWhatWasShownAtEachPress)
+{
+    std::vector<std::shared_ptr<Maid>> hired;
+    std::vector<std::shared_ptr<Maid>> fired;
+    EventBus::maidHired.add(Listener([&hired](const Dynamic& maid) { hired.push_back(maid.as<Maid>()); }));
+    EventBus::maidFired.add(Listener([&fired](const Dynamic& maid) { fired.push_back(maid.as<Maid>()); }));
+    // Presses the first control, and the second one frame later; then lets every action due run.
+    auto pressPair = [this](const BaseUI& first, const BaseUI& second) {
+        app.clickOn(*first.artwork);
+        app.step();
+        app.clickOn(*second.artwork);
+        app.stepSeconds(0.2);
     };
-    for (const Flow& flow : flows) {
-        SCOPED_TRACE(flow.name);
-        flow.pressAndCheck();
-        expectPlayable();
-        EXPECT_EQ(dropped.takeUnexpected(), std::vector<std::string> {});
-    }
+    auto hiringScreen = [this] {
+        played = newGame({ BRIDES_BAY });
+        EventBus::requestHiringScreen.dispatch(Main::dataModel().AGENCY->getRowCast(0));
+        app.stepSeconds(0.6);
+        return shown<HiringScreen>();
+    };
+    auto personalityPage = [this] {
+        played = newGame({ BRIDES_BAY });
+        auto maids = employ({ "Ada", "Beatrice", "Cora" }, BRIDES_BAY);
+        EventBus::requestPersonalityScreen.dispatch(maids[0]);
+        app.stepSeconds(0.6);
+        return shown<PersonalityScreen>();
+    };
+    // On a page of maids, Next and the page's action pressed at once, in both orders: the
+    // action pressed first concerns the maid shown; pressed after Next, that maid or nobody.
+    auto expectPairsOnPage = [&](auto openPage, auto actionOf, auto shownOf, std::vector<std::shared_ptr<Maid>>& done) {
+        for (bool actionFirst : { true, false }) {
+            SCOPED_TRACE(actionFirst ? "the action, then Next" : "Next, then the action");
+            done.clear();
+            auto screen = openPage();
+            ASSERT_TRUE(screen);
+            const auto shownAtPresses = shownOf(*screen);
+            const BaseUI& next = *screen->page->nextButton;
+            const BaseUI& action = actionOf(*screen);
+            pressPair(actionFirst ? action : next, actionFirst ? next : action);
+            if (actionFirst) {
+                EXPECT_EQ(namesOf(done), namesOf({ shownAtPresses }));
+            }
+            EXPECT_LE(done.size(), 1u);
+            for (const auto& maid : done)
+                EXPECT_EQ(maid->name, shownAtPresses->name);
+        }
+    };
+    playFlows({
+        { "Next and Hire",
+            [&] {
+                expectPairsOnPage(
+                    hiringScreen, [](HiringScreen& hiring) -> const BaseUI& { return *hiring.hireButton; },
+                    [](HiringScreen& hiring) { return hiring.maid; }, hired);
+            } },
+        { "Next and Fire",
+            [&] {
+                expectPairsOnPage(
+                    personalityPage,
+                    [](PersonalityScreen& personality) -> const BaseUI& { return *personality.fireButton; },
+                    [](PersonalityScreen& personality) { return personality.currentMaid; }, fired);
+            } },
+        { "View on the maid list, then another row",
+            [&] {
+                played = newGame({ BRIDES_BAY });
+                employ({ "Ada", "Beatrice" }, BRIDES_BAY);
+                EventBus::requestMaidListScreen.dispatch();
+                auto list = shown<MaidListScreen>();
+                ASSERT_TRUE(list);
+                app.stepSeconds(0.6);
+                click(*list->maidRows[0]);
+                const auto selected = list->currentRow->model;
+                pressPair(*list->viewMaidButton, *list->maidRows[1]);
+                auto personality = shown<PersonalityScreen>();
+                ASSERT_TRUE(personality);
+                EXPECT_EQ(personality->currentMaid->name, selected->name);
+            } },
+        { "the agencies' forward arrow, then another shield",
+            [&] {
+                played = newGame({ BRIDES_BAY });
+                EventBus::requestShieldSelectScreen.dispatch();
+                auto agencies = shown<ShieldSelectScreen>();
+                ASSERT_TRUE(agencies);
+                app.stepSeconds(0.6);
+                std::vector<std::shared_ptr<ShieldUI>> open;
+                std::ranges::copy_if(
+                    agencies->shields, std::back_inserter(open), [](const auto& shield) { return shield->enabled; });
+                ASSERT_GE(open.size(), 2u);
+                click(*open[0]);
+                app.stepSeconds(0.6); // the arrow has popped in
+                pressPair(*agencies->forwardButton, *open[1]);
+                auto hiring = shown<HiringScreen>();
+                ASSERT_TRUE(hiring);
+                EXPECT_EQ(hiring->agency->get_id(), open[0]->agency->get_id());
+            } },
+    });
 }
 
 // Slot 1 holds a game with two estates, slot 2 one without: pressed at once, the first slot's
