@@ -66,6 +66,15 @@ size_t requireSlotNumber(const Dynamic& slot)
     return static_cast<size_t>(slot.asNumber());
 }
 
+// Tells that nothing was written, for the games in `unseen` that the player had not seen.
+void tellUnseenGamesKept(const std::vector<size_t>& unseen, std::string_view failureText)
+{
+    std::string found = unseen.size() == 1 ? Saves::describeSlot(unseen[0]) : "saved games";
+    StoreNotice::tell(std::string(failureText) + ": the saves file, read only now, holds " + found + ".",
+        "Nothing was written: the player chose from slots shown empty before the file was read; it holds "
+            + describeSlots(unseen) + ".");
+}
+
 } // namespace
 
 void SaveController::setup(std::shared_ptr<Saves> savesModel, std::shared_ptr<Settings> settingsModel)
@@ -98,9 +107,7 @@ bool SaveController::changeSlots(
         std::vector<size_t> unseen = slotsReplaced(kept.games, saves->get_saveSlots());
         if (!unseen.empty()) {
             saves->restoreSlots(std::move(kept));
-            StoreNotice::tell(std::string(failureText) + ": the saves file could be read only now, and holds "
-                    + describeSlots(unseen) + ".",
-                "Nothing was written: the player chose from slots shown empty before the file was read.");
+            tellUnseenGamesKept(unseen, failureText);
             return false;
         }
     }

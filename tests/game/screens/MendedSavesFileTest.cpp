@@ -155,8 +155,8 @@ TEST_P(LateReadTest, ASlotShownEmptyThatHoldsAGameIsNotReplacedAndTheSlotsAreSho
     std::string traced = ::testing::internal::GetCapturedStderr();
     if (gamesOfTheFile[slot]) {
         EXPECT_EQ(notices,
-            std::vector<std::string> { "The game was not saved: the saves file could be read only now, and holds "
-                + Saves::describeSlot(slot) + "." });
+            std::vector<std::string> {
+                "The game was not saved: the saves file, read only now, holds " + Saves::describeSlot(slot) + "." });
         EXPECT_NE(traced.find("Nothing was written"), std::string::npos) << traced;
         EXPECT_EQ(fileBytes(), bytesMended);
         EXPECT_EQ(shownScreen(), screen) << "the player chooses again";
@@ -187,10 +187,11 @@ TEST_F(MendedSavesFileTest, ClearAllSavesAfterALateReadClearsNothingAndShowsTheS
     log.entries.clear();
     ::testing::internal::CaptureStderr();
     clickText("Clear All Saves");
-    ::testing::internal::GetCapturedStderr();
+    std::string traced = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(traced.find("it holds the auto-save and saved game 2."), std::string::npos) << traced;
     EXPECT_EQ(log.messages(),
-        std::vector<std::string> { "The saved games were not cleared: the saves file could be read only now, and "
-                                   "holds the auto-save and saved game 2." });
+        std::vector<std::string> {
+            "The saved games were not cleared: the saves file, read only now, holds saved games." });
     EXPECT_EQ(fileBytes(), bytesMended);
     EXPECT_EQ(shownScreen(), screen);
     EXPECT_EQ(labels(screen->slotButtons), labelsOfTheFile());
