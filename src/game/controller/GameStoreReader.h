@@ -7,8 +7,8 @@ namespace maid {
 class Saves;
 class Settings;
 
-// Reads the game's stores into their models, for loading at start and for the save controller's
-// reading before it writes a store this run has not read. The player is told of what could not
+// Reads the game's stores into their models: for loading at start, for the save and load screens
+// and for the save controller's reading before it writes, while this run has not read the saves. The player is told of what could not
 // be read, and what the models cannot hold is kept in a backup beside the store.
 class GameStoreReader {
 public:
