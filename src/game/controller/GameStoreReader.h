@@ -8,8 +8,9 @@ class Saves;
 class Settings;
 
 // Reads the game's stores into their models: for loading at start, for the save and load screens
-// and for the save controller's reading before it writes, while this run has not read the saves. The player is told of
-// what could not be read, and what the models cannot hold is kept in a backup beside the store.
+// and for the save controller's reading before it writes, while this run has not read the saves.
+// The player is told of what could not be read, and what the models cannot hold is kept in a
+// backup beside the store.
 class GameStoreReader {
 public:
     static constexpr std::string_view SAVES_NOT_READ { "Could not read the saved games" };
