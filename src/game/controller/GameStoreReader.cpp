@@ -17,24 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Opens the store, telling the player when it cannot be opened or had to be moved aside.
-std::shared_ptr<pf::store::SharedObject> openStore(
-    std::string_view storeName, std::string_view what, std::string_view file, std::string_view failureText)
-{
-    std::shared_ptr<pf::store::SharedObject> store;
-    try {
-        store = pf::store::SharedObject::getLocal(std::string(storeName));
-    } catch (const std::exception& error) {
-        StoreNotice::tell(std::string(failureText) + ": " + StoreNotice::reason(error, file) + ".", error.what());
-        return nullptr;
-    }
-    if (store->backupPath())
-        StoreNotice::tell("Could not read " + std::string(what) + "; the file was kept as "
-                + store->backupPath()->filename().string() + ".",
-            "It was kept as " + store->backupPath()->string() + ".");
-    return store;
-}
-
 // Whether the backup's slots hold the slots the saves could not read, as they were stored.
 bool backupHoldsUnreadableSlots(const fs::path& backup, const Saves& saves)
 {
@@ -87,7 +69,7 @@ void tellUnreadable(
 
 bool GameStoreReader::readSaves(Saves& saves, std::string_view failureText)
 {
-    auto store = openStore(GameStores::SAVES, "the saved games", GameStores::SAVES_FILE, failureText);
+    auto store = GameStores::open(GameStores::SAVED_GAMES, failureText);
     if (!store)
         return false;
     std::vector<Saves::Unreadable> unreadable = saves.readFrom(store->data.field(GameStores::SAVES_KEY));
@@ -97,10 +79,15 @@ bool GameStoreReader::readSaves(Saves& saves, std::string_view failureText)
     return true;
 }
 
+void GameStoreReader::readSavesNotYetRead(Saves& saves)
+{
+    if (!saves.storeRead)
+        readSaves(saves, SAVES_NOT_READ);
+}
+
 void GameStoreReader::readSettings(Settings& settings)
 {
-    auto store
-        = openStore(GameStores::SETTINGS, "the settings", GameStores::SETTINGS_FILE, "Could not read the settings");
+    auto store = GameStores::open(GameStores::PLAYER_SETTINGS, "Could not read the settings");
     if (store)
         settings.readFrom(store->data.field(GameStores::SETTINGS_KEY));
 }

@@ -21,7 +21,7 @@ void LoadController::setup(std::shared_ptr<Saves> savesModel, std::shared_ptr<Se
 
 void LoadController::loadGames()
 {
-    GameStoreReader::readSaves(*saves, "Could not read the saved games");
+    GameStoreReader::readSaves(*saves, GameStoreReader::SAVES_NOT_READ);
     EventBus::loadGameDataComplete.dispatch(saves);
 }
 

@@ -7,11 +7,13 @@
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/model/Settings.h"
+#include "game/screens/Screen.h"
 #include "platform/store/SharedObject.h"
 
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 namespace maid {
 
@@ -19,18 +21,40 @@ namespace {
 
 // Writes one record into its store, keeping the store's other keys; on failure tells the player
 // and gives false.
-bool writeStore(std::string_view storeName, std::string_view key, const Dynamic& record, std::string_view file,
-    std::string_view failureText, SaveController& controller)
+bool writeStore(
+    const GameStore& gameStore, const Dynamic& record, std::string_view failureText, SaveController& controller)
 {
+    auto store = GameStores::open(gameStore, failureText);
+    if (!store)
+        return false;
     try {
-        auto store = pf::store::SharedObject::getLocal(std::string(storeName));
-        store->data.asRecord()[std::string(key)] = record;
+        store->data.asRecord()[std::string(gameStore.key)] = record;
         controller.commit(*store);
         return true;
     } catch (const std::exception& error) {
-        StoreNotice::tell(std::string(failureText) + ": " + StoreNotice::reason(error, file) + ".", error.what());
+        StoreNotice::tellFailure(failureText, error, gameStore.file);
         return false;
     }
+}
+
+// The slots that held a game in `before` and hold another one, or none, in `after`.
+std::vector<size_t> slotsReplaced(const Saves::SlotList& before, const Saves::SlotList& after)
+{
+    std::vector<size_t> replaced;
+    for (size_t slot = 0; slot < before.size(); ++slot) {
+        if (before[slot] && (slot >= after.size() || after[slot] != before[slot]))
+            replaced.push_back(slot);
+    }
+    return replaced;
+}
+
+// "the auto-save and saved game 2": the slots as the player calls them.
+std::string describeSlots(const std::vector<size_t>& slots)
+{
+    std::string text;
+    for (size_t i = 0; i < slots.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == slots.size() ? " and " : ", ") + Saves::describeSlot(slots[i]);
+    return text;
 }
 
 size_t requireSlotNumber(const Dynamic& slot)
@@ -40,6 +64,15 @@ size_t requireSlotNumber(const Dynamic& slot)
         || slot.asNumber() > SaveController::LAST_PLAYER_SLOT)
         throw std::runtime_error("Cannot save in slot " + slot.describe() + ": the save slots are 1 to 3.");
     return static_cast<size_t>(slot.asNumber());
+}
+
+// Tells that nothing was written, for the games in `unseen` that the player had not seen.
+void tellUnseenGamesKept(const std::vector<size_t>& unseen, std::string_view failureText)
+{
+    std::string found = unseen.size() == 1 ? Saves::describeSlot(unseen[0]) : "saved games";
+    StoreNotice::tell(std::string(failureText) + ": the saves file, read only now, holds " + found + ".",
+        "Nothing was written: the player chose from slots shown empty before the file was read; it holds "
+            + describeSlots(unseen) + ".");
 }
 
 } // namespace
@@ -59,18 +92,27 @@ void SaveController::commit(pf::store::SharedObject& store) { store.flush(); }
 
 bool SaveController::saveGames()
 {
-    return changeSlots([](Saves&) {}, "The game was not saved");
+    return changeSlots([](Saves&) {}, Chooser::GAME, "The game was not saved");
 }
 
-bool SaveController::changeSlots(const std::function<void(Saves&)>& change, std::string_view failureText)
+bool SaveController::changeSlots(
+    const std::function<void(Saves&)>& change, Chooser chooser, std::string_view failureText)
 {
-    if (!saves->storeRead && !GameStoreReader::readSaves(*saves, failureText))
+    const bool readNow = !saves->storeRead;
+    if (readNow && !GameStoreReader::readSaves(*saves, failureText))
         return false;
     Saves::SlotsState kept = saves->slotsState();
     change(*saves);
+    if (readNow && chooser == Chooser::PLAYER) {
+        std::vector<size_t> unseen = slotsReplaced(kept.games, saves->get_saveSlots());
+        if (!unseen.empty()) {
+            saves->restoreSlots(std::move(kept));
+            tellUnseenGamesKept(unseen, failureText);
+            return false;
+        }
+    }
     saves->dateLastUpdated = pf::rt::LocalDate::now();
-    if (!writeStore(
-            GameStores::SAVES, GameStores::SAVES_KEY, saves->serialize(), GameStores::SAVES_FILE, failureText, *this)) {
+    if (!writeStore(GameStores::SAVED_GAMES, saves->serialize(), failureText, *this)) {
         saves->restoreSlots(std::move(kept));
         return false;
     }
@@ -83,8 +125,7 @@ bool SaveController::saveSettings()
 {
     // The settings screen shows every setting the store holds: what it writes is the player's
     // whole choice, and reading the store again here keeps its other keys.
-    if (!writeStore(GameStores::SETTINGS, GameStores::SETTINGS_KEY, settings->serialize(), GameStores::SETTINGS_FILE,
-            "The settings were not saved", *this))
+    if (!writeStore(GameStores::PLAYER_SETTINGS, settings->serialize(), "The settings were not saved", *this))
         return false;
     EventBus::saveSettingsComplete.dispatch(shared_from_this());
     return true;
@@ -92,26 +133,27 @@ bool SaveController::saveSettings()
 
 void SaveController::onRequestClearAllSaves(const Dynamic&)
 {
-    changeSlots([](Saves& all) { all.clearSlots(); }, "The saved games were not cleared");
+    changeSlots([](Saves& all) { all.clearSlots(); }, Chooser::PLAYER, "The saved games were not cleared");
 }
 
 void SaveController::onRequestSaveInSlot(const Dynamic& slot)
 {
     if (!saves->activeGame)
         return;
-    saveCopyInSlot(requireSlotNumber(slot));
+    saveCopyInSlot(requireSlotNumber(slot), Chooser::PLAYER);
 }
 
-void SaveController::onRequestAutoSave(const Dynamic&)
+void SaveController::onRequestAutoSave(const Dynamic& sender)
 {
     if (!saves->activeGame)
         return;
-    saveCopyInSlot(0);
+    // Asked for from a screen (the save screen's auto-save button), the slot is the player's choice.
+    saveCopyInSlot(0, sender.as<Screen>() ? Chooser::PLAYER : Chooser::GAME);
 }
 
 void SaveController::onRequestSettingsSave(const Dynamic&) { saveSettings(); }
 
-void SaveController::saveCopyInSlot(size_t slot)
+void SaveController::saveCopyInSlot(size_t slot, Chooser chooser)
 {
     auto copy = saves->activeGame->copy();
     copy->dateLastUpdated = pf::rt::LocalDate::now();
@@ -122,7 +164,7 @@ void SaveController::saveCopyInSlot(size_t slot)
                 slots.resize(slot + 1);
             slots[slot] = std::move(copy);
         },
-        "The game was not saved");
+        chooser, "The game was not saved");
 }
 
 } // namespace maid

@@ -41,13 +41,19 @@ public:
     void setup(std::shared_ptr<Saves> savesModel, std::shared_ptr<Settings> settingsModel);
 
 private:
+    // Who chose the slots a change makes: the player, from the slots a screen showed, or the game,
+    // whose own auto-saves replace the auto-save slot whatever it holds.
+    enum class Chooser { PLAYER, GAME };
+
     // Puts a copy of the game being played in the slot and writes the store.
-    void saveCopyInSlot(size_t slot);
+    void saveCopyInSlot(size_t slot, Chooser chooser);
     // Makes the change to the slots and writes them all. A saves store this run has not read is
     // read first, so that the change is made to the slots it holds, not written over them; while
-    // it cannot be read nothing is written. A failed write takes the slots back to what the
-    // store still holds. Gives whether the store was written.
-    bool changeSlots(const std::function<void(Saves&)>& change, std::string_view failureText);
+    // it cannot be read nothing is written. The player chose from slots shown empty then: a change
+    // of theirs that would replace or empty a game that reading found is not made, nothing is
+    // written and they are told, so that they choose again from the slots now read. A failed write
+    // takes the slots back to what the store still holds. Gives whether the store was written.
+    bool changeSlots(const std::function<void(Saves&)>& change, Chooser chooser, std::string_view failureText);
 };
 
 } // namespace maid

@@ -38,4 +38,9 @@ void StoreNotice::tell(const std::string& notice, std::string_view detail)
     EventBus::requestMessageShow.dispatch(notice);
 }
 
+void StoreNotice::tellFailure(std::string_view failureText, const std::exception& error, std::string_view file)
+{
+    tell(std::string(failureText) + ": " + reason(error, file) + ".", error.what());
+}
+
 } // namespace maid

@@ -15,6 +15,8 @@ public:
     static std::string reason(const std::exception& error, std::string_view file);
     // Shows `notice` and reports it with `detail` on standard error.
     static void tell(const std::string& notice, std::string_view detail);
+    // Tells that the store named `file` could not be used: `failureText` and the reason.
+    static void tellFailure(std::string_view failureText, const std::exception& error, std::string_view file);
 };
 
 } // namespace maid

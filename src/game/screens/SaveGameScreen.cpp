@@ -1,6 +1,7 @@
 #include "game/screens/SaveGameScreen.h"
 
 #include "game/controller/EventBus.h"
+#include "game/controller/GameStoreReader.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/screens/BackButton.h"
@@ -30,6 +31,7 @@ void SaveGameScreen::setup()
 void SaveGameScreen::show()
 {
     Screen::show();
+    GameStoreReader::readSavesNotYetRead(*saves);
     updateButtons();
 }
 
@@ -70,8 +72,14 @@ void SaveGameScreen::onAutoSaveSelected(const Dynamic&)
 void SaveGameScreen::saveAndGoBack(const std::function<void()>& saveRequest, const std::string& savedMessage)
 {
     const uint64_t writtenBefore = m_savesWritten;
+    const bool readBefore = saves->storeRead;
     saveRequest();
     const bool saved = m_savesWritten != writtenBefore;
+    if (!saved && !readBefore && saves->storeRead) {
+        // The slots shown were not the file's: the player chooses again from those it holds.
+        show();
+        return;
+    }
     EventBus::requestLastScreen.dispatch(shared_from_this());
     if (saved)
         EventBus::requestMessageShow.dispatch(savedMessage);

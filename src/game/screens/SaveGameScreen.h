@@ -15,7 +15,9 @@ class IconButtonUI;
 class Saves;
 
 // Copies the game being played into the auto-save slot or one of the player's three slots,
-// then goes back. Every slot can be chosen, an empty one included. Keys do nothing here.
+// then goes back. Every slot can be chosen, an empty one included. While this run has not read
+// the saves, every show tries the file again, so that the slots shown are the ones it holds.
+// Keys do nothing here.
 class SaveGameScreen : public Screen {
 public:
     explicit SaveGameScreen(std::shared_ptr<Saves> savesModel);
@@ -36,7 +38,8 @@ public:
 
 private:
     // Goes back, and tells the player the game was saved only when the saves were written
-    // while `saveRequest` ran: without a game, or when the store failed, nothing was saved.
+    // while `saveRequest` ran: without a game, or when the store failed, nothing was saved. When
+    // the saves were read only by that request and nothing was saved, shows their slots instead.
     void saveAndGoBack(const std::function<void()>& saveRequest, const std::string& savedMessage);
 
     uint64_t m_savesWritten { 0 };

@@ -67,6 +67,27 @@ TEST_F(UnreadableStoresTest, AStoreHoldingALoneValueIsKeptAsideReportedAtStartAn
     }
 }
 
+// Damage done from outside after the store was read is found by the next write, which opens the
+// store afresh: it is told as at start, naming the copy kept, and the write goes on.
+TEST_F(UnreadableStoresTest, AStoreDamagedWhileTheGameRunsIsKeptAsideAndToldAtTheNextWrite)
+{
+    startGame();
+    for (const Store& store : stores()) {
+        fs::remove_all(folder());
+        store.load();
+        ASSERT_EQ(messagesOf(store.save), std::vector<std::string> {}) << store.what;
+        writeFile(store.file, "garbage written from outside");
+
+        fs::path backup = store.file.string() + ".bad";
+        EXPECT_EQ(messagesOf(store.save),
+            std::vector<std::string> { "Could not read " + std::string(store.what) + "; the file was kept as "
+                + backup.filename().string() + "." });
+        EXPECT_NE(traced.find("It was kept as " + backup.string() + "."), std::string::npos) << traced;
+        EXPECT_EQ(readFile(backup), "garbage written from outside");
+        EXPECT_TRUE(stored(store.name, store.key).isRecord()) << store.what << " written afresh";
+    }
+}
+
 TEST_F(UnreadableStoresTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndLoadingAndSavingSayWhy)
 {
     startGame();
