@@ -2,6 +2,7 @@
 
 #include "game/Main.h"
 #include "game/controller/EventBus.h"
+#include "game/controller/GameStoreReader.h"
 #include "game/core/ScreenController.h"
 #include "game/dbvos/AgencyRow.h"
 #include "game/dbvos/MapRow.h"
@@ -79,9 +80,19 @@ void ScreenSwitcher::onRequestContinueScreen(const Dynamic&) { screenController-
 
 void ScreenSwitcher::onRequestVariationScreen(const Dynamic&) { screenController->showScreen(screenVariations); }
 
-void ScreenSwitcher::onRequestLoadGameScreen(const Dynamic&) { screenController->showScreen(screenLoadGame); }
+// The slots these two screens show are the file's: while this run has not read the saves, the
+// file is tried again before each of them is shown.
+void ScreenSwitcher::onRequestLoadGameScreen(const Dynamic&)
+{
+    GameStoreReader::readSavesNotYetRead(*saves);
+    screenController->showScreen(screenLoadGame);
+}
 
-void ScreenSwitcher::onRequestSaveGameScreen(const Dynamic&) { screenController->showScreen(screenSaveGame); }
+void ScreenSwitcher::onRequestSaveGameScreen(const Dynamic&)
+{
+    GameStoreReader::readSavesNotYetRead(*saves);
+    screenController->showScreen(screenSaveGame);
+}
 
 void ScreenSwitcher::onRequestSettingsScreen(const Dynamic&) { screenController->showScreen(screenSettings); }
 

@@ -1,7 +1,6 @@
 #include "game/screens/LoadGameScreen.h"
 
 #include "game/controller/EventBus.h"
-#include "game/controller/GameStoreReader.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/screens/BackButton.h"
@@ -38,7 +37,6 @@ void LoadGameScreen::setup()
 void LoadGameScreen::show()
 {
     Screen::show();
-    GameStoreReader::readSavesNotYetRead(*saves);
     updateButtons();
 }
 

@@ -14,8 +14,7 @@ class Saves;
 
 // Makes the game of a chosen slot the game being played (the switcher then shows the
 // continue hub), and clears every slot at once, without asking. Only slots holding a game can
-// be chosen. While this run has not read the saves, every show tries the file again, so that the
-// slots shown are the ones it holds. Keys do nothing here.
+// be chosen. Keys do nothing here.
 class LoadGameScreen : public Screen {
 public:
     explicit LoadGameScreen(std::shared_ptr<Saves> savesModel);

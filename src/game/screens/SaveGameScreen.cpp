@@ -1,7 +1,6 @@
 #include "game/screens/SaveGameScreen.h"
 
 #include "game/controller/EventBus.h"
-#include "game/controller/GameStoreReader.h"
 #include "game/model/SaveGame.h"
 #include "game/model/Saves.h"
 #include "game/screens/BackButton.h"
@@ -31,7 +30,6 @@ void SaveGameScreen::setup()
 void SaveGameScreen::show()
 {
     Screen::show();
-    GameStoreReader::readSavesNotYetRead(*saves);
     updateButtons();
 }
 

@@ -15,9 +15,7 @@ class IconButtonUI;
 class Saves;
 
 // Copies the game being played into the auto-save slot or one of the player's three slots,
-// then goes back. Every slot can be chosen, an empty one included. While this run has not read
-// the saves, every show tries the file again, so that the slots shown are the ones it holds.
-// Keys do nothing here.
+// then goes back. Every slot can be chosen, an empty one included. Keys do nothing here.
 class SaveGameScreen : public Screen {
 public:
     explicit SaveGameScreen(std::shared_ptr<Saves> savesModel);
