@@ -65,18 +65,40 @@ void tellUnreadable(
     }
 }
 
-} // namespace
-
-bool GameStoreReader::readSaves(Saves& saves, std::string_view failureText)
+// The one reading of the saves store: opens it afresh and reads its saved games into `into`. What
+// could not be read is kept in a backup and told, but for the slots whose records `shown` writes
+// back as they were stored (none when `into` is what the game shows).
+std::shared_ptr<pf::store::SharedObject> readSavesStore(Saves& into, const Saves* shown, std::string_view failureText)
 {
     auto store = GameStores::open(GameStores::SAVED_GAMES, failureText);
     if (!store)
-        return false;
-    std::vector<Saves::Unreadable> unreadable = saves.readFrom(store->data.field(GameStores::SAVES_KEY));
-    saves.storeRead = true;
+        return nullptr;
+    std::vector<Saves::Unreadable> unreadable = into.readFrom(store->data.field(GameStores::SAVES_KEY));
+    if (shown) {
+        std::erase_if(unreadable, [&](const Saves::Unreadable& part) {
+            return part.slot && shown->keepsUnreadableRecordOf(into, *part.slot);
+        });
+    }
     if (!unreadable.empty())
-        tellUnreadable(*store, saves, unreadable);
-    return true;
+        tellUnreadable(*store, into, unreadable);
+    return store;
+}
+
+} // namespace
+
+std::shared_ptr<pf::store::SharedObject> GameStoreReader::readSaves(Saves& saves, std::string_view failureText)
+{
+    auto store = readSavesStore(saves, nullptr, failureText);
+    if (store)
+        saves.storeRead = true;
+    return store;
+}
+
+std::shared_ptr<pf::store::SharedObject> GameStoreReader::openSavesToWrite(
+    const Saves& saves, std::string_view failureText)
+{
+    Saves found;
+    return readSavesStore(found, &saves, failureText);
 }
 
 void GameStoreReader::readSavesNotYetRead(Saves& saves)

@@ -19,17 +19,14 @@ namespace maid {
 
 namespace {
 
-// Writes one record into its store, keeping the store's other keys; on failure tells the player
-// and gives false.
-bool writeStore(
-    const GameStore& gameStore, const Dynamic& record, std::string_view failureText, SaveController& controller)
+// Writes one record into its store, opened afresh for it, keeping the store's other keys; on
+// failure tells the player and gives false.
+bool writeStore(pf::store::SharedObject& store, const GameStore& gameStore, const Dynamic& record,
+    std::string_view failureText, SaveController& controller)
 {
-    auto store = GameStores::open(gameStore, failureText);
-    if (!store)
-        return false;
     try {
-        store->data.asRecord()[std::string(gameStore.key)] = record;
-        controller.commit(*store);
+        store.data.asRecord()[std::string(gameStore.key)] = record;
+        controller.commit(store);
         return true;
     } catch (const std::exception& error) {
         StoreNotice::tellFailure(failureText, error, gameStore.file);
@@ -98,8 +95,11 @@ bool SaveController::saveGames()
 bool SaveController::changeSlots(
     const std::function<void(Saves&)>& change, Chooser chooser, std::string_view failureText)
 {
+    // Read before the change, so that what the store holds is weighed against the slots shown.
     const bool readNow = !saves->storeRead;
-    if (readNow && !GameStoreReader::readSaves(*saves, failureText))
+    auto store = readNow ? GameStoreReader::readSaves(*saves, failureText)
+                         : GameStoreReader::openSavesToWrite(*saves, failureText);
+    if (!store)
         return false;
     Saves::SlotsState kept = saves->slotsState();
     change(*saves);
@@ -112,7 +112,7 @@ bool SaveController::changeSlots(
         }
     }
     saves->dateLastUpdated = pf::rt::LocalDate::now();
-    if (!writeStore(GameStores::SAVED_GAMES, saves->serialize(), failureText, *this)) {
+    if (!writeStore(*store, GameStores::SAVED_GAMES, saves->serialize(), failureText, *this)) {
         saves->restoreSlots(std::move(kept));
         return false;
     }
@@ -125,7 +125,9 @@ bool SaveController::saveSettings()
 {
     // The settings screen shows every setting the store holds: what it writes is the player's
     // whole choice, and reading the store again here keeps its other keys.
-    if (!writeStore(GameStores::PLAYER_SETTINGS, settings->serialize(), "The settings were not saved", *this))
+    constexpr std::string_view failureText = "The settings were not saved";
+    auto store = GameStores::open(GameStores::PLAYER_SETTINGS, failureText);
+    if (!store || !writeStore(*store, GameStores::PLAYER_SETTINGS, settings->serialize(), failureText, *this))
         return false;
     EventBus::saveSettingsComplete.dispatch(shared_from_this());
     return true;

@@ -10,6 +10,12 @@ namespace maid {
 
 std::string StoreNotice::reason(const std::exception& error, std::string_view file)
 {
+    // Whatever refused the move, the player's choice is the same: mend or remove the file.
+    if (auto unmoved = dynamic_cast<const pf::store::FileNotMovedAside*>(&error)) {
+        const auto& kept = unmoved->keptAs();
+        return std::string(file) + " is damaged and could not be moved aside"
+            + (kept ? "; a copy was kept as " + kept->filename().string() : "");
+    }
     auto storeError = dynamic_cast<const pf::store::StoreError*>(&error);
     switch (storeError ? storeError->errorNumber() : 0) {
     case ENOSPC:

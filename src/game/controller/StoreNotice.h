@@ -11,7 +11,8 @@ namespace maid {
 // message) goes on standard error for whoever looks into it.
 class StoreNotice {
 public:
-    // Why the store named `file` ("the saves file") could not be used, in a few words.
+    // Why the store named `file` ("the saves file") could not be used, in a few words; for a
+    // damaged file that could not be moved aside, also the name of the copy kept of it.
     static std::string reason(const std::exception& error, std::string_view file);
     // Shows `notice` and reports it with `detail` on standard error.
     static void tell(const std::string& notice, std::string_view detail);

@@ -97,18 +97,33 @@ void Saves::restoreSlots(SlotsState state)
     m_unreadableRecords = std::move(state.unreadableRecords);
 }
 
+namespace {
+
+// Compared written out: a record may hold NaN, which equals nothing, not even itself.
+bool sameRecord(const Dynamic& one, const Dynamic& other)
+{
+    return pf::serial::Serializer::run(one) == pf::serial::Serializer::run(other);
+}
+
+} // namespace
+
 bool Saves::holdsUnreadableRecords(const Dynamic& storedSlots) const
 {
     for (size_t slot = 0; slot < m_unreadableRecords.size(); ++slot) {
         if (m_unreadableRecords[slot].isNull())
             continue;
-        // Compared written out: a record may hold NaN, which equals nothing, not even itself.
         if (!storedSlots.isArray() || slot >= storedSlots.asArray().size()
-            || pf::serial::Serializer::run(storedSlots.asArray()[slot])
-                != pf::serial::Serializer::run(m_unreadableRecords[slot]))
+            || !sameRecord(storedSlots.asArray()[slot], m_unreadableRecords[slot]))
             return false;
     }
     return true;
+}
+
+bool Saves::keepsUnreadableRecordOf(const Saves& other, size_t slot) const
+{
+    return slot < m_unreadableRecords.size() && slot < other.m_unreadableRecords.size()
+        && !m_unreadableRecords[slot].isNull()
+        && sameRecord(m_unreadableRecords[slot], other.m_unreadableRecords[slot]);
 }
 
 std::string Saves::describeSlot(size_t slot)

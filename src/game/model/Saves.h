@@ -60,6 +60,9 @@ public:
     void restoreSlots(SlotsState state);
     // Whether a stored slot list holds, at their slots, every record this run could not read.
     bool holdsUnreadableRecords(const Dynamic& storedSlots) const;
+    // Whether this keeps, to write back as it was stored, the very record `other` could not read
+    // in the slot: writing this then loses nothing of it.
+    bool keepsUnreadableRecordOf(const Saves& other, size_t slot) const;
 
     // How the player calls a slot in messages.
     static std::string describeSlot(size_t slot);

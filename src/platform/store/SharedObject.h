@@ -34,7 +34,8 @@ public:
     // an empty record. A file that cannot be opened or read (no permission, a folder in its
     // place) is left where it is and this throws a StoreError, saying why. A file that cannot
     // be decoded, or holds something other than a record, is moved aside to a backup beside it
-    // (see backupPath) and the store starts as an empty record; when even that fails, throws.
+    // (see backupPath) and the store starts as an empty record; when even that fails, the file
+    // stays where it is and this throws a FileNotMovedAside, naming the copy kept of it, if any.
     // A file that is a symbolic link is read, written and moved aside through the link, which
     // stays.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);

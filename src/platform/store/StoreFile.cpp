@@ -215,19 +215,27 @@ void removeStaleTemporaryFiles(const fs::path& folder)
 
 fs::path moveAsideStoreFile(const fs::path& file)
 {
-    fs::path backup = freeBackupPath(file);
-    fs::path target = linkTarget(file);
-    if (target == file) {
-        if (::rename(file.c_str(), backup.c_str()) != 0)
-            fail("Could not move aside", file, errno);
-        return backup;
+    std::optional<fs::path> kept;
+    try {
+        fs::path target = linkTarget(file);
+        if (target == file) {
+            fs::path backup = freeBackupPath(file);
+            if (::rename(file.c_str(), backup.c_str()) != 0)
+                fail("Could not move aside", file, errno);
+            return backup;
+        }
+        // The link stays for the next write to go through; its target's bytes go beside the link,
+        // where the backups of the file are looked for. A target that cannot be removed is found
+        // again by every later opening: its earlier copy is then enough.
+        kept = copyAsideStoreFile(file);
+        if (!kept)
+            fail("Could not move aside", describeFile(file, target), ENOENT);
+        if (::unlink(target.c_str()) != 0)
+            fail("Could not move aside", describeFile(file, target), errno);
+        return *kept;
+    } catch (const StoreError& failure) {
+        throw FileNotMovedAside(failure, kept);
     }
-    // The link stays for the next write to go through; its target's bytes move beside the link,
-    // where the backups of the file are looked for.
-    writeStoreFile(backup, readStoreFile(target).value_or(""));
-    if (::unlink(target.c_str()) != 0)
-        fail("Could not move aside", describeFile(file, target), errno);
-    return backup;
 }
 
 std::vector<fs::path> storeFileBackups(const fs::path& file)

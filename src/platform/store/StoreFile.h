@@ -25,6 +25,21 @@ private:
     int m_errorNumber;
 };
 
+// A file that could not be moved aside, and so stays where it is: the failure, with the copy of its
+// bytes that was kept beside it before the failure, if one was.
+class FileNotMovedAside : public StoreError {
+public:
+    FileNotMovedAside(const StoreError& failure, std::optional<std::filesystem::path> keptAs)
+        : StoreError(failure)
+        , m_keptAs(std::move(keptAs))
+    {
+    }
+    const std::optional<std::filesystem::path>& keptAs() const { return m_keptAs; }
+
+private:
+    std::optional<std::filesystem::path> m_keptAs;
+};
+
 // The file's bytes, or nothing when it does not exist. Throws when it exists but cannot be read.
 std::optional<std::string> readStoreFile(const std::filesystem::path& file);
 
@@ -42,7 +57,8 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Moves the file aside to the first free name "<file>.bad", "<file>.bad-2", ... beside it
 // and gives that name; an earlier backup is never replaced. For a symbolic link, the file it
-// leads to is moved there and the link stays.
+// leads to is copied aside as copyAsideStoreFile does, then removed, and the link stays. Every
+// failure throws a FileNotMovedAside: the file is left where it is.
 std::filesystem::path moveAsideStoreFile(const std::filesystem::path& file);
 
 // Copies the file to the next such free name beside it, leaving the file in place, and gives
