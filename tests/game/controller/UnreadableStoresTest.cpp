@@ -1,6 +1,7 @@
 // Stores the game cannot use as they stand: what is undecodable is kept aside and the game saves
 // afresh; what cannot be opened is left where it is, and both loading and saving say why.
 #include "game/support/StorageFixture.h"
+#include "platform/serial/Unserializer.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,119 @@ TEST_F(UnreadableStoresTest, AStoreDamagedWhileTheGameRunsIsKeptAsideAndToldAtTh
         EXPECT_EQ(readFile(backup), "garbage written from outside");
         EXPECT_TRUE(stored(store.name, store.key).isRecord()) << store.what << " written afresh";
     }
+}
+
+// Every kind of damage that the saved games can take from outside while the game runs, after it
+// read them: the next save reads the file as the start does, keeps it aside and names the copy,
+// then writes the slots the game shows.
+TEST_F(UnreadableStoresTest, DamageToTheSavedGamesDuringPlayIsKeptAsideAndToldAndTheSaveGoesOn)
+{
+    struct Case {
+        const char* damage;
+        std::function<void(Dynamic& data)> change; // of the stored record, written back encoded
+        const char* text; // written in place of the file instead, when set
+        std::string notice;
+    };
+    const std::string copyKept = "; a copy was kept as net.vorrelt.games.maid.saves.sol.bad.";
+    const Case cases[] = {
+        { "a slot that does not read",
+            [](Dynamic& data) {
+                data.asRecord()["saves"].asRecord()["slots"].asArray()[1].asRecord()["gameDate"] = "1:2:3";
+            },
+            nullptr, "Could not read saved game 1" + copyKept },
+        { "slots that are not a list", [](Dynamic& data) { data.asRecord()["saves"].asRecord()["slots"] = 5; }, nullptr,
+            "Could not read the saved games" + copyKept },
+        { "saves that are a number", [](Dynamic& data) { data.asRecord()["saves"] = 7; }, nullptr,
+            "Could not read the saved games" + copyKept },
+        { "a file that does not decode", nullptr, "oy5:savesoy5:slotsa",
+            "Could not read the saved games; the file was kept as net.vorrelt.games.maid.saves.sol.bad." },
+    };
+    startGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        fs::remove_all(folder());
+        loadController->loadGames();
+        EventBus::requestSaveInSlot.dispatch(1);
+        const Dynamic gameInSlot1 = stored(GameStores::SAVES, GameStores::SAVES_KEY).field("slots").asArray().at(1);
+        if (c.change) {
+            auto store = pf::store::SharedObject::getLocal(std::string(GameStores::SAVES));
+            c.change(store->data);
+            store->flush();
+        } else {
+            writeFile(savesFile(), c.text);
+        }
+        const std::string damaged = readFile(savesFile());
+
+        bool saved = false;
+        EventBus::saveGameDataComplete.add(Listener([&saved](const Dynamic&) { saved = true; }));
+        EXPECT_EQ(messagesOf([] { EventBus::requestSaveInSlot.dispatch(2); }), std::vector<std::string> { c.notice });
+        EventBus::saveGameDataComplete.removeAll();
+        EXPECT_NE(traced.find("net.vorrelt.games.maid.saves.sol.bad"), std::string::npos) << traced;
+        EXPECT_EQ(readFile(savesFile().string() + ".bad"), damaged);
+        EXPECT_FALSE(fs::exists(savesFile().string() + ".bad-2"));
+        EXPECT_TRUE(saved);
+        Dynamic slots = stored(GameStores::SAVES, GameStores::SAVES_KEY).field("slots");
+        ASSERT_TRUE(slots.isArray() && slots.asArray().size() == 3u);
+        EXPECT_EQ(slots.asArray()[1], gameInSlot1) << "the slot the game shows";
+        EXPECT_TRUE(slots.asArray()[2].isRecord()) << "the slot saved";
+    }
+}
+
+// A slot that could not be read at start is kept by the game and written back as it was: later
+// writes neither tell it again nor copy it again, Clear All Saves included. Other damage to the
+// same slot during play is new, and told and kept like any.
+TEST_F(UnreadableStoresTest, ASlotUnreadableSinceStartIsToldOnceAndOnlyNewDamageToItLater)
+{
+    // Slot 1's calendar has three parts where five are stored.
+    const std::string atStart = "oy8:gameDatey9:1%3A2%3A3y8:saveNamey3:oldg";
+    writeFile(savesFile(), "oy5:savesoy5:slotsan" + atStart + "hgg");
+    const std::string notice = "Could not read saved game 1; a copy was kept as net.vorrelt.games.maid.saves.sol.bad.";
+    EXPECT_EQ(messagesOf([this] { loadController->loadGames(); }), std::vector<std::string> { notice });
+
+    startGame();
+    EXPECT_EQ(messagesOf([] {
+        EventBus::requestSaveInSlot.dispatch(2);
+        EventBus::requestAutoSave.dispatch(nullptr);
+    }),
+        std::vector<std::string> {});
+    EXPECT_EQ(stored(GameStores::SAVES, GameStores::SAVES_KEY).field("slots").asArray().at(1),
+        pf::serial::Unserializer::run(atStart));
+
+    const std::string duringPlay = "oy8:gameDatey9:4%3A5%3A6y8:saveNamey3:oldg";
+    {
+        auto store = pf::store::SharedObject::getLocal(std::string(GameStores::SAVES));
+        store->data.asRecord()["saves"].asRecord()["slots"].asArray()[1] = pf::serial::Unserializer::run(duringPlay);
+        store->flush();
+    }
+    const std::string damaged = readFile(savesFile());
+    EXPECT_EQ(messagesOf([] { EventBus::requestSaveInSlot.dispatch(3); }),
+        std::vector<std::string> {
+            "Could not read saved game 1; a copy was kept as net.vorrelt.games.maid.saves.sol.bad-2." });
+    EXPECT_EQ(readFile(savesFile().string() + ".bad-2"), damaged);
+    EXPECT_EQ(stored(GameStores::SAVES, GameStores::SAVES_KEY).field("slots").asArray().at(1),
+        pf::serial::Unserializer::run(atStart))
+        << "the slot the game shows";
+
+    EXPECT_EQ(messagesOf([] { EventBus::requestClearAllSaves.dispatch(); }), std::vector<std::string> {});
+    EXPECT_TRUE(stored(GameStores::SAVES, GameStores::SAVES_KEY).field("slots").asArray().at(1).isNull());
+    EXPECT_FALSE(fs::exists(savesFile().string() + ".bad-3"));
+}
+
+// A saves file that could not be opened at start is read by the first write once mended: that
+// one reading tells what does not read in it, once.
+TEST_F(UnreadableStoresTest, DamageFoundByTheFirstReadingAtAWriteIsToldOnce)
+{
+    fs::create_directories(savesFile() / "inside");
+    messagesOf([this] { loadController->loadGames(); });
+    fs::remove_all(savesFile());
+    writeFile(savesFile(), "oy5:savesoy5:slotsi5gg");
+
+    startGame();
+    EXPECT_EQ(messagesOf([] { EventBus::requestSaveInSlot.dispatch(1); }),
+        std::vector<std::string> {
+            "Could not read the saved games; a copy was kept as net.vorrelt.games.maid.saves.sol.bad." });
+    EXPECT_EQ(readFile(savesFile().string() + ".bad"), "oy5:savesoy5:slotsi5gg");
+    EXPECT_TRUE(stored(GameStores::SAVES, GameStores::SAVES_KEY).field("slots").asArray().at(1).isRecord());
 }
 
 TEST_F(UnreadableStoresTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndLoadingAndSavingSayWhy)
