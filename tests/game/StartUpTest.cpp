@@ -668,6 +668,63 @@ TEST_F(SavedGamesAcrossStartsTest, OneCopyAtATimeWhateverStandsInTheSavesFolder)
     }
 }
 
+// A damaged saves file that cannot be moved aside: a link into a folder that may only be read, or
+// a file in a saves folder that may only be read. Every start, and every opening of the save and
+// the load screens, says so, naming the copy kept beside the link; three starts make that one copy
+// and no other. Checked as a user to whom file permissions apply.
+TEST_F(SavedGamesAcrossStartsTest, ADamagedSavesFileThatCannotBeMovedAsideIsCopiedOnceAndSaidSo)
+{
+    struct Case {
+        const char* name;
+        fs::path damaged;
+        std::string notice;
+        size_t copies;
+    };
+    const fs::path readOnly = home.root() / "read-only";
+    const std::string cannotMove
+        = "Could not read the saved games: the saves file is damaged and could not be moved aside";
+    const Case cases[] = {
+        { "a link into a folder that may only be read", readOnly / "saves.sol",
+            cannotMove + "; a copy was kept as net.vorrelt.games.maid.saves.sol.bad.", 1 },
+        { "a file in a saves folder that may only be read", savesFile(), cannotMove + ".", 0 },
+    };
+    const std::string undecodable = "oy5:savesoy5:slotsa";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home.root() / ApplicationMain::COMPANY);
+        fs::remove_all(readOnly);
+        fs::create_directories(home.folder());
+        fs::create_directories(c.damaged.parent_path());
+        std::ofstream(c.damaged, std::ios::binary) << undecodable;
+        if (c.damaged != savesFile())
+            fs::create_symlink(c.damaged, savesFile());
+        for (const fs::path& folder : { home.root(), home.root() / ApplicationMain::COMPANY, home.folder() })
+            ::test::handToTheCheckingUser(folder);
+        fs::permissions(c.damaged.parent_path(),
+            fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+
+        EXPECT_TRUE(::test::holdsWithoutRootsRights([&] {
+            std::string failures;
+            for (int startNumber = 1; startNumber <= 3; ++startNumber) {
+                start();
+                run([] {
+                    EventBus::requestSaveGameScreen.dispatch();
+                    EventBus::requestLoadGameScreen.dispatch();
+                });
+                if (notices != std::vector<std::string>(3, c.notice) || backups().size() != c.copies)
+                    failures += "Start " + std::to_string(startNumber) + ": " + std::to_string(backups().size())
+                        + " copies, notices: " + (notices.empty() ? "none" : notices.front()) + "\n";
+            }
+            stop();
+            std::fprintf(stderr, "%s", failures.c_str());
+            return failures.empty();
+        }));
+        fs::permissions(c.damaged.parent_path(), fs::perms::owner_all);
+        EXPECT_EQ(readFile(c.damaged), undecodable);
+        EXPECT_EQ(backups().size(), c.copies);
+    }
+}
+
 // Where even the folder's lock cannot be had (here a file stands where the folders would be), the
 // game says so and plays on, but writes no store for the whole run: not even once the folder
 // could be made, as another copy could then be writing there.

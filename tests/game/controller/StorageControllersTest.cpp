@@ -346,6 +346,14 @@ TEST(StoreNotice, TheSystemsReasonsBecomeAFewWordsThePlayerCanActOn)
     }
     EXPECT_EQ(StoreNotice::reason(std::runtime_error("Cannot serialise"), "the settings file"),
         "the settings file could not be used");
+
+    // A damaged file left where it is: whatever refused the move, the same words, and the copy kept.
+    const pf::store::StoreError refused("Could not move aside /home/someone/.local/share/saves.sol", ENOSPC);
+    EXPECT_EQ(
+        StoreNotice::reason(pf::store::FileNotMovedAside(refused, "/home/someone/saves.sol.bad-2"), "the saves file"),
+        "the saves file is damaged and could not be moved aside; a copy was kept as saves.sol.bad-2");
+    EXPECT_EQ(StoreNotice::reason(pf::store::FileNotMovedAside(refused, std::nullopt), "the settings file"),
+        "the settings file is damaged and could not be moved aside");
 }
 
 } // namespace

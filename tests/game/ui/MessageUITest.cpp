@@ -28,6 +28,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -205,16 +206,18 @@ std::vector<std::string> everyNoticeAtItsLongest()
         "Could not read the saved games, and no copy of them could be kept.",
     };
     // A store that cannot be used: what was not done, and why.
-    const std::vector<std::pair<std::string, std::string>> storeFailures = {
-        { "The game was not saved", "the saves file" },
-        { "The saved games were not cleared", "the saves file" },
-        { "Could not read the saved games", "the saves file" },
-        { "The settings were not saved", "the settings file" },
-        { "Could not read the settings", "the settings file" },
+    const std::vector<std::tuple<std::string, std::string, std::string>> storeFailures = {
+        { "The game was not saved", "the saves file", savesBackup },
+        { "The saved games were not cleared", "the saves file", savesBackup },
+        { "Could not read the saved games", "the saves file", savesBackup },
+        { "The settings were not saved", "the settings file", settingsBackup },
+        { "Could not read the settings", "the settings file", settingsBackup },
     };
-    for (const auto& [failure, file] : storeFailures) {
+    for (const auto& [failure, file, backup] : storeFailures) {
+        const std::string notMoved = file + " is damaged and could not be moved aside";
         for (const std::string& reason : std::vector<std::string> { "the disk is full", "the disk is read-only",
-                 "access to " + file + " was refused", file + " cannot be opened", file + " could not be used" })
+                 "access to " + file + " was refused", file + " cannot be opened", file + " could not be used",
+                 notMoved, notMoved + "; a copy was kept as " + backup })
             notices.push_back(failure + ": " + reason + ".");
     }
     for (const std::string& name : longestMaidNames()) {

@@ -454,6 +454,61 @@ TEST_F(SharedObjectTest, AnUndecodableLinkedFileIsKeptBesideTheLinkWhichStays)
     EXPECT_EQ(readFile(target), "oy5:freshi1g");
 }
 
+// An undecodable file that cannot be moved aside (its folder may only be read) stays where it is,
+// and every opening says so, naming the copy of it kept beside the link that leads to it: one
+// copy, not one an opening. Checked as a user to whom file permissions apply.
+TEST_F(SharedObjectTest, AnUndecodableFileThatCannotBeMovedAsideStaysAndIsCopiedOnce)
+{
+    struct Case {
+        const char* name;
+        fs::path damaged;
+        std::vector<std::string> entries; // of the store's folder, after three openings
+        std::optional<fs::path> keptAs;
+    };
+    const fs::path readOnly = m_root / "read-only";
+    const Case cases[] = {
+        { "a link into a folder that may only be read", readOnly / "store.sol",
+            { "net.test.store.sol", "net.test.store.sol.bad" }, folder() / "net.test.store.sol.bad" },
+        { "a file in a folder that may only be read", storeFile(), { "net.test.store.sol" }, std::nullopt },
+    };
+    fs::permissions(m_root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder());
+        fs::remove_all(readOnly);
+        fs::create_directories(folder());
+        writeFile(c.damaged, "undecodable");
+        if (c.damaged != storeFile())
+            fs::create_symlink(c.damaged, storeFile());
+        for (const fs::path& handed : { m_root / "vorrelt games", folder() })
+            ::test::handToTheCheckingUser(handed);
+        const fs::perms readAndEnter
+            = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec;
+        fs::permissions(c.damaged.parent_path(), readAndEnter);
+
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(::test::holdsWithoutRootsRights([&] {
+            for (int opening = 1; opening <= 3; ++opening) {
+                try {
+                    open();
+                    return false;
+                } catch (const FileNotMovedAside& error) {
+                    if (error.keptAs() != c.keptAs || error.errorNumber() != EACCES)
+                        return false;
+                }
+            }
+            return true;
+        }));
+        testing::internal::GetCapturedStdout();
+        fs::permissions(c.damaged.parent_path(), fs::perms::owner_all);
+        EXPECT_EQ(folderEntries(), c.entries);
+        EXPECT_EQ(readFile(c.damaged), "undecodable");
+        if (c.keptAs) {
+            EXPECT_EQ(readFile(*c.keptAs), "undecodable");
+        }
+    }
+}
+
 // A link that leads nowhere a file can be written is an error like any other: its target's folder
 // is not made, the link stays, and the error names the link and where it leads.
 TEST_F(SharedObjectTest, ALinkThatLeadsNowhereWritableIsAnError)
