@@ -804,8 +804,8 @@ TEST_F(SavedGamesAcrossStartsTest, AfterTheSavesFolderMovedASecondCopyLosesNothi
                 EventBus::requestSettingsSave.dispatch(nullptr);
             });
             EXPECT_EQ(notices,
-                (std::vector<std::string> { "The game was not saved" + anotherCopy,
-                    "The settings were not saved" + anotherCopy }));
+                (std::vector<std::string> {
+                    "The game was not saved" + anotherCopy, "The settings were not saved" + anotherCopy }));
             EXPECT_EQ(slotsInFile().size(), 3u) << "the second copy's file is as it saved it";
         }
         notices.clear();

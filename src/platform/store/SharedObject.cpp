@@ -72,7 +72,7 @@ bool SharedObject::followFolder(FolderLock& claim)
         return false;
     if (!claim.moveToItsPath())
         throw StoreError("Could not lock the folder " + claim.folder().string()
-                + ", which is not the one this process locked at its start: another process holds it",
+                + ", which is no longer the one this process holds: another process holds it",
             EWOULDBLOCK);
     removeStaleTemporaryFiles(claim.folder()); // no other process can be writing them now
     return true;

@@ -111,7 +111,8 @@ TEST_F(HostileStoreFilesTest, AFileThePlayerMayNotWriteIsNotReplaced)
             ::test::handToTheCheckingUser(path);
         EXPECT_TRUE(::test::holdsWithoutRootsRights([&] {
             return same(messagesOf(store.load), {})
-                && same(messagesOf(store.save), { store.notSaved + ": access to " + store.fileWords + " was refused." });
+                && same(
+                    messagesOf(store.save), { store.notSaved + ": access to " + store.fileWords + " was refused." });
         }));
         EXPECT_EQ(readFile(store.file), before);
         EXPECT_EQ(fs::status(store.file).permissions(), fs::perms(0444));

@@ -416,7 +416,8 @@ TEST_F(SharedObjectTest, AFileThatIsNoRegularFileIsNeitherWaitedOnNorReplaced)
                 use();
                 return std::string("used");
             } catch (const StoreError& error) {
-                return error.errorNumber() == ENXIO ? std::string(error.what()) : "errno " + std::to_string(error.errorNumber());
+                return error.errorNumber() == ENXIO ? std::string(error.what())
+                                                    : "errno " + std::to_string(error.errorNumber());
             }
         };
         bool held = ::test::holdsWithinSeconds(5, [&] {
