@@ -49,6 +49,8 @@
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace maid {
 namespace {
@@ -754,6 +756,134 @@ TEST_F(SavedGamesAcrossStartsTest, WhereNoLockCanBeHadTheGameRunsOnAndWritesNoth
             "The game was not saved: the saves folder could not be locked.",
             "The settings were not saved: the saves folder could not be locked." }));
     EXPECT_FALSE(fs::exists(blocked)) << "nothing was written, not even the folder";
+}
+
+// A copy of the game in a process of its own, forked from the test: it plays `play`, then runs on,
+// holding whatever it took, until it is ended.
+class OtherProcessCopy {
+public:
+    explicit OtherProcessCopy(const std::function<bool()>& play)
+    {
+        int played[2];
+        int end[2];
+        if (::pipe(played) != 0 || ::pipe(end) != 0)
+            throw std::runtime_error("Cannot make the pipes to another process");
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(played[0]);
+            ::close(end[1]);
+            char result = play() ? 'y' : 'n';
+            ssize_t ignored = ::write(played[1], &result, 1);
+            ignored = ::read(end[0], &result, 1); // until the test ends this copy
+            static_cast<void>(ignored);
+            ::_exit(0);
+        }
+        ::close(played[1]);
+        ::close(end[0]);
+        m_end = end[1];
+        char result = 'n';
+        m_played = ::read(played[0], &result, 1) == 1 && result == 'y';
+        ::close(played[0]);
+    }
+    ~OtherProcessCopy() { end(); }
+    OtherProcessCopy(const OtherProcessCopy&) = delete;
+    OtherProcessCopy& operator=(const OtherProcessCopy&) = delete;
+
+    bool played() const { return m_played; }
+    void end()
+    {
+        if (m_child <= 0)
+            return;
+        ::close(m_end);
+        ::waitpid(m_child, nullptr, 0);
+        m_child = -1;
+    }
+
+private:
+    pid_t m_child;
+    int m_end = -1;
+    bool m_played = false;
+};
+
+// The saves folder is moved, removed or reached through a re-pointed link while a copy of the game
+// runs, and a second copy starts since on the folder the path names. Whichever copy did not write
+// says so, and nothing the second copy saved is lost: while it runs the first saves nothing there;
+// once it has ended, the first reads what it saved before writing; and when the first saves there
+// first, it is the second that is refused, at its start.
+TEST_F(SavedGamesAcrossStartsTest, AfterTheSavesFolderMovedASecondCopyLosesNothing)
+{
+    const fs::path first = home.root() / "first";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        { "renamed", [] {}, [&] { fs::rename(home.folder(), home.root() / "moved"); } },
+        { "removed", [] {}, [&] { fs::remove_all(home.folder()); } },
+        { "reached through a link pointed elsewhere",
+            [&] {
+                fs::create_directories(first);
+                fs::create_directories(home.folder().parent_path());
+                fs::create_symlink(first, home.folder());
+            },
+            [&] {
+                fs::create_directories(home.root() / "second");
+                fs::remove(home.folder());
+                fs::create_symlink(home.root() / "second", home.folder());
+            } },
+    };
+    const std::string anotherCopy = ": another copy of the game runs on these saves.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* made : { ApplicationMain::COMPANY, "moved", "moved again", "first", "second" })
+            fs::remove_all(home.root() / made);
+        c.make();
+        start();
+        newGame();
+        run([] { EventBus::requestSaveInSlot.dispatch(1); });
+        c.move();
+
+        Dynamic secondCopysGame;
+        {
+            OtherProcessCopy second([this] {
+                stop();
+                start();
+                newGame();
+                run([] { EventBus::requestSaveInSlot.dispatch(2); });
+                return notices.empty() && slotsInFile().size() == 3 && slotsInFile()[2].isRecord();
+            });
+            ASSERT_TRUE(second.played());
+            secondCopysGame = slotsInFile()[2];
+            notices.clear();
+            run([] {
+                EventBus::requestSaveInSlot.dispatch(3);
+                EventBus::requestSettingsSave.dispatch(nullptr);
+            });
+            EXPECT_EQ(notices,
+                (std::vector<std::string> {
+                    "The game was not saved" + anotherCopy, "The settings were not saved" + anotherCopy }));
+            EXPECT_EQ(slotsInFile().size(), 3u) << "the second copy's file is as it saved it";
+        }
+        notices.clear();
+        run([] { EventBus::requestSaveInSlot.dispatch(3); });
+        EXPECT_TRUE(notices.empty()) << notices.front();
+        ASSERT_EQ(slotsInFile().size(), 4u);
+        EXPECT_EQ(slotsInFile()[2], secondCopysGame);
+        EXPECT_TRUE(slotsInFile()[3].isRecord());
+
+        // The other way round: the first copy saves first into the folder the path names now.
+        fs::rename(home.folder(), home.root() / "moved again");
+        run([] { EventBus::requestSaveInSlot.dispatch(1); });
+        EXPECT_TRUE(notices.empty()) << notices.front();
+        ASSERT_EQ(slotsInFile().size(), 2u);
+        EXPECT_TRUE(slotsInFile()[1].isRecord());
+        ::testing::internal::CaptureStderr();
+        int secondStart = ApplicationMain::main(QUENMOOR_ASSET_DIR, [](const WindowRequest&, const auto&) {});
+        std::string refusal = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(secondStart, EXIT_FAILURE);
+        EXPECT_NE(refusal.find("Only one copy can use them at a time."), std::string::npos) << refusal;
+    }
 }
 
 // A saves or settings file linked into another folder (one a sync tool keeps, say) stays a link

@@ -92,9 +92,25 @@ bool SaveController::saveGames()
     return changeSlots([](Saves&) {}, Chooser::GAME, "The game was not saved");
 }
 
+bool SaveController::holdStoresFolder(const GameStore& store, std::string_view failureText)
+{
+    try {
+        // The slots in memory are those of the folder held before: another copy may have saved
+        // in the one the path names now.
+        if (pf::store::SharedObject::claimFolderAtItsPath())
+            saves->storeRead = false;
+        return true;
+    } catch (const std::exception& error) {
+        StoreNotice::tellFailure(failureText, error, store.file);
+        return false;
+    }
+}
+
 bool SaveController::changeSlots(
     const std::function<void(Saves&)>& change, Chooser chooser, std::string_view failureText)
 {
+    if (!holdStoresFolder(GameStores::SAVED_GAMES, failureText))
+        return false;
     // Read before the change, so that what the store holds is weighed against the slots shown.
     const bool readNow = !saves->storeRead;
     auto store = readNow ? GameStoreReader::readSaves(*saves, failureText)
@@ -126,6 +142,8 @@ bool SaveController::saveSettings()
     // The settings screen shows every setting the store holds: what it writes is the player's
     // whole choice, and reading the store again here keeps its other keys.
     constexpr std::string_view failureText = "The settings were not saved";
+    if (!holdStoresFolder(GameStores::PLAYER_SETTINGS, failureText))
+        return false;
     auto store = GameStores::open(GameStores::PLAYER_SETTINGS, failureText);
     if (!store || !writeStore(*store, GameStores::PLAYER_SETTINGS, settings->serialize(), failureText, *this))
         return false;

@@ -13,6 +13,7 @@ class SharedObject;
 
 namespace maid {
 
+struct GameStore;
 class SaveGame;
 class Saves;
 class Settings;
@@ -45,6 +46,10 @@ private:
     // whose own auto-saves replace the auto-save slot whatever it holds.
     enum class Chooser { PLAYER, GAME };
 
+    // Before any write: makes sure the stores' folder is still the one this copy holds the lock of,
+    // moving the lock to the folder the path names when it is not, whose saves are then read before
+    // they are written. Gives false, telling the player why, when it cannot be had.
+    bool holdStoresFolder(const GameStore& store, std::string_view failureText);
     // Puts a copy of the game being played in the slot and writes the store.
     void saveCopyInSlot(size_t slot, Chooser chooser);
     // Makes the change to the slots and writes them all. A saves store this run has not read is

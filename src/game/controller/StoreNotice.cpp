@@ -28,8 +28,11 @@ std::string StoreNotice::reason(const std::exception& error, std::string_view fi
         return "access to " + std::string(file) + " was refused";
     case ENOLCK:
         return "the saves folder could not be locked";
+    case EWOULDBLOCK:
+        return "another copy of the game runs on these saves";
     case ENOTDIR:
     case EISDIR:
+    case ENXIO:
     case ELOOP:
     case ENAMETOOLONG:
         return std::string(file) + " cannot be opened";

@@ -12,8 +12,8 @@ namespace pf::store {
 class FolderLock {
 public:
     // Takes the lock of `folder`, making the folder when missing. Nothing when another process,
-    // or another lock of this one, holds it; throws when the folder cannot be made, opened or
-    // locked.
+    // or another lock of this one, holds it; throws a StoreError when the folder cannot be made,
+    // opened or locked.
     static std::unique_ptr<FolderLock> tryTake(const std::filesystem::path& folder);
 
     ~FolderLock();
@@ -21,6 +21,14 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     const std::filesystem::path& folder() const { return m_folder; }
+
+    // Whether the folder its path names now is the one it holds (the same device and inode): not
+    // so once that folder was moved or removed, or a link on the path leads elsewhere.
+    bool holdsItsPath() const;
+    // Takes the lock of the folder its path names now, making the folder when missing, and lets go
+    // of the one it held. False, still holding that one, when another process, or another lock of
+    // this one, holds it; throws as tryTake does.
+    bool moveToItsPath();
 
 private:
     struct Taking {

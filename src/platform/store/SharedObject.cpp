@@ -58,6 +58,26 @@ std::shared_ptr<FolderLock> SharedObject::claimFolder()
     return lock;
 }
 
+bool SharedObject::claimFolderAtItsPath()
+{
+    std::shared_ptr<FolderLock> claim = folderClaim().lock();
+    return claim && claim->folder() == folder() && followFolder(*claim);
+}
+
+// The folder may have been moved or removed since it was claimed: another copy of the program,
+// started since, may be writing the one its path names now.
+bool SharedObject::followFolder(FolderLock& claim)
+{
+    if (claim.holdsItsPath())
+        return false;
+    if (!claim.moveToItsPath())
+        throw StoreError("Could not lock the folder " + claim.folder().string()
+                + ", which is no longer the one this process holds: another process holds it",
+            EWOULDBLOCK);
+    removeStaleTemporaryFiles(claim.folder()); // no other process can be writing them now
+    return true;
+}
+
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name)
 {
     auto store = std::make_shared<SharedObject>(Opening {}, folder() / (name + ".sol"));
@@ -126,6 +146,7 @@ void SharedObject::requireFolderClaimed(const std::string& refused) const
         throw StoreError("Could not " + refused + " " + m_filePath.string()
                 + ": this process holds no lock on the folder " + stores.string() + "; the file is left as it is",
             ENOLCK);
+    followFolder(*claim);
 }
 
 } // namespace pf::store

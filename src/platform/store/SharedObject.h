@@ -27,8 +27,18 @@ public:
     // the temporary files that writes cut short by an earlier run left there. Nothing when
     // another process holds the stores; throws when the lock cannot be taken for another reason.
     // Stores are written only while the lock of their folder lives: without it, every write
-    // (a flush, a backup, moving an undecodable file aside) throws a StoreError with ENOLCK.
+    // (a flush, a backup, moving an undecodable file aside) throws a StoreError with ENOLCK. Every
+    // write first follows the folder as claimFolderAtItsPath does.
     static std::shared_ptr<FolderLock> claimFolder();
+
+    // Makes sure that the stores' folder as its path names it now is the one this process holds the
+    // lock of. When the folder was moved or removed, or a link on its path leads elsewhere now, the
+    // lock moves to the folder the path names, made when missing, as at the claim; gives true then:
+    // the stores there are not those read before. Throws a StoreError with EWOULDBLOCK when another
+    // process holds that folder, and when it cannot be taken for another reason. Without a claim of
+    // the stores' folder it does nothing: every write refuses then. Call it before reading what is
+    // to be written back, as every write only follows the folder itself.
+    static bool claimFolderAtItsPath();
 
     // Reads the store's file afresh into a new store object. No file, or an empty one, gives
     // an empty record. A file that cannot be opened or read (no permission, a folder in its
@@ -69,6 +79,8 @@ private:
     void setAsideUnreadableFile();
     // Throws unless this process holds the lock of the store's folder, naming what it could not do.
     void requireFolderClaimed(const std::string& refused) const;
+    // Moves the claim to the folder its path names when that is another one; gives whether it did.
+    static bool followFolder(FolderLock& claim);
 
     std::filesystem::path m_filePath;
     std::optional<std::filesystem::path> m_backupPath;

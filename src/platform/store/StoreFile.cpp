@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <regex>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pf::store {
@@ -92,16 +93,62 @@ std::string describeFile(const fs::path& file, const fs::path& target)
     return target == file ? file.string() : file.string() + " (a link to " + target.string() + ")";
 }
 
+// A store is a regular file: a FIFO or a device would block or never end, and a folder holds none.
+void requireRegularFile(const struct stat& status, const std::string& what, const std::string& file)
+{
+    if (S_ISREG(status.st_mode))
+        return;
+    if (S_ISDIR(status.st_mode))
+        fail(what, file, EISDIR);
+    const char* kind = S_ISFIFO(status.st_mode) ? "a FIFO"
+        : S_ISSOCK(status.st_mode)              ? "a socket"
+        : S_ISCHR(status.st_mode)               ? "a character device"
+        : S_ISBLK(status.st_mode)               ? "a block device"
+                                                : "of an unknown kind";
+    // ENXIO is what the system itself answers when such a file cannot be opened.
+    throw StoreError(what + " " + file + ": it is " + kind + ", not a regular file", ENXIO);
+}
+
+// The permissions a new data file gets: those that open(O_CREAT, 0666) gives it.
+mode_t newFileMode()
+{
+    // umask can only be read by setting it; the game changes its files from one thread only.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The permissions the file written at `target` gets, to replace what stands there: those of the
+// file it replaces, or when there is none `modeOfNew`, by default a new file's. What the process
+// may not write, or what is no regular file, is not replaced.
+mode_t modeForReplacing(const fs::path& file, const fs::path& target, std::optional<fs::perms> modeOfNew)
+{
+    struct stat status;
+    // What cannot be looked at is left for the temporary file's making to report.
+    if (::lstat(target.c_str(), &status) != 0)
+        return modeOfNew ? static_cast<mode_t>(*modeOfNew) : newFileMode();
+    requireRegularFile(status, "Could not replace", describeFile(file, target));
+    // Replacing needs only the folder's write right: the file's own rights are asked for here.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        fail("Could not replace", describeFile(file, target), errno);
+    return status.st_mode & 0777;
+}
+
 } // namespace
 
 std::optional<std::string> readStoreFile(const fs::path& file)
 {
-    Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO would wait for a writer; the type is then checked on what was opened.
+    Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (descriptor.get() < 0) {
         if (errno == ENOENT)
             return std::nullopt;
         fail("Could not open", file, errno);
     }
+    struct stat status;
+    if (::fstat(descriptor.get(), &status) != 0)
+        fail("Could not open", file, errno);
+    requireRegularFile(status, "Could not read", file.string());
     std::string bytes;
     char buffer[1 << 16];
     while (true) {
@@ -116,24 +163,32 @@ std::optional<std::string> readStoreFile(const fs::path& file)
     }
 }
 
-void writeStoreFile(const fs::path& file, std::string_view bytes)
+void createStoreFolder(const fs::path& folder)
 {
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
+    fs::create_directories(folder, error);
     if (error)
-        throw StoreError("Could not create the folder " + file.parent_path().string() + ": " + error.message(),
+        throw StoreError("Could not create the folder " + folder.string() + ": " + error.message(),
             error.category() == std::generic_category() || error.category() == std::system_category() ? error.value()
                                                                                                       : 0);
+}
+
+void writeStoreFile(const fs::path& file, std::string_view bytes, std::optional<fs::perms> modeOfNew)
+{
+    createStoreFolder(file.parent_path());
 
     // A link stays a link: its target is replaced, from a temporary file beside the target (a
     // rename cannot cross folders that may lie on different disks). The target's folder is not
     // made: a link leading nowhere is the player's to mend.
     fs::path target = linkTarget(file);
+    mode_t mode = modeForReplacing(file, target, modeOfNew);
     std::string temporary = target.string() + std::string(TEMPORARY_SUFFIX);
     Descriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
     if (descriptor.get() < 0)
         fail("Could not create a temporary file for", describeFile(file, target), errno);
     try {
+        if (::fchmod(descriptor.get(), mode) != 0)
+            fail("Could not set the permissions of", temporary, errno);
         writeAll(descriptor.get(), bytes, temporary);
         if (::fsync(descriptor.get()) != 0)
             fail("Could not flush", temporary, errno);
@@ -159,6 +214,14 @@ fs::path backupPathNumbered(const fs::path& file, int number)
     fs::path backup = file;
     backup += number == 1 ? std::string(".bad") : ".bad-" + std::to_string(number);
     return backup;
+}
+
+// A backup is as private as the file it keeps, as when that file is moved aside whole.
+std::optional<fs::perms> permissionsOf(const fs::path& file)
+{
+    std::error_code error;
+    fs::perms permissions = fs::status(file, error).permissions();
+    return error ? std::nullopt : std::optional(permissions & fs::perms::all);
 }
 
 bool nothingAt(const fs::path& path)
@@ -257,7 +320,7 @@ std::optional<fs::path> copyAsideStoreFile(const fs::path& file)
     if (auto kept = backupHolding(file, *bytes))
         return kept;
     fs::path backup = freeBackupPath(file);
-    writeStoreFile(backup, *bytes);
+    writeStoreFile(backup, *bytes, permissionsOf(file));
     return backup;
 }
 

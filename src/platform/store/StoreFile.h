@@ -40,15 +40,23 @@ private:
     std::optional<std::filesystem::path> m_keptAs;
 };
 
-// The file's bytes, or nothing when it does not exist. Throws when it exists but cannot be read.
+// The file's bytes, or nothing when it does not exist. Throws when it exists but cannot be read,
+// and, without waiting on it, when it is no regular file (a FIFO, a socket, a device, a folder).
 std::optional<std::string> readStoreFile(const std::filesystem::path& file);
+
+// Makes the folder and those above it that are missing.
+void createStoreFolder(const std::filesystem::path& folder);
 
 // Replaces the file so that it holds either its old bytes or all the new ones, whatever
 // happens: the bytes go to a temporary file in the same folder, are flushed to the disk,
 // and the temporary file is renamed over the old one. Missing folders are created. A file that
 // is a symbolic link stays one: the file it leads to is replaced so, from a temporary file in
-// that file's folder, which must exist.
-void writeStoreFile(const std::filesystem::path& file, std::string_view bytes);
+// that file's folder, which must exist. The new file keeps the permissions of the one it
+// replaces; where there is none it gets `modeOfNew`, by default those of a new data file (0666
+// less the umask). A file that is no regular file, or that its permissions keep this process
+// from writing, is not replaced.
+void writeStoreFile(const std::filesystem::path& file, std::string_view bytes,
+    std::optional<std::filesystem::perms> modeOfNew = std::nullopt);
 
 // Removes the temporary files that writes in `folder` left behind when their process ended
 // midway (names "<store file>.tmp-XXXXXX", the store file's backups included); nothing else.

@@ -2,6 +2,7 @@
 
 #include "platform/store/PreferencePath.h"
 #include "platform/store/StoreFile.h"
+#include "support/WithinSeconds.h"
 #include "support/WithoutRootsRights.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 namespace pf::store {
 namespace {
@@ -169,6 +173,81 @@ TEST_F(SharedObjectTest, FlushReplacesTheFileWholeInsteadOfWritingIntoIt)
     EXPECT_EQ(readFile(storeFile()), "oy3:newi2g");
 }
 
+// A write keeps the permissions of the file it replaces, through a link too, and a backup those of
+// the file it keeps; a new file gets those of any new data file, 0666 less the umask.
+TEST_F(SharedObjectTest, AWriteKeepsThePermissionsOfTheFileItReplaces)
+{
+    auto permissionsOf = [](const fs::path& file) { return fs::status(file).permissions(); };
+    const fs::path linked = m_root / "synced" / "store.sol";
+    struct Case {
+        const char* name;
+        fs::path file; // what holds the bytes: the store file or the file it links to
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        { "the store file", storeFile(), [] {} },
+        { "the file a link leads to", linked,
+            [&] {
+                fs::create_directories(folder());
+                fs::create_symlink(linked, storeFile());
+            } },
+    };
+    for (const Case& c : cases) {
+        for (fs::perms mode : { fs::perms(0644), fs::perms(0640), fs::perms(0600), fs::perms(0604) }) {
+            SCOPED_TRACE(std::string(c.name) + " of mode " + std::to_string(static_cast<int>(mode)));
+            fs::remove_all(folder());
+            fs::remove_all(linked.parent_path());
+            writeFile(c.file, "oy3:oldi1g");
+            c.make();
+            fs::permissions(c.file, mode);
+            auto store = open();
+            EXPECT_EQ(permissionsOf(*store->keepBackup()), mode);
+            store->data = Record { { "new", 2 } };
+            store->flush();
+            EXPECT_EQ(readFile(c.file), "oy3:newi2g");
+            EXPECT_EQ(permissionsOf(c.file), mode);
+        }
+    }
+
+    const mode_t umaskBefore = ::umask(0);
+    for (mode_t mask : { 022, 027, 077 }) {
+        fs::remove_all(folder());
+        ::umask(mask);
+        open()->flush();
+        EXPECT_EQ(permissionsOf(storeFile()), fs::perms(0666 & ~mask)) << "a new file under umask " << mask;
+    }
+    ::umask(umaskBefore);
+}
+
+// Replacing a file needs only the right to write its folder, but a file whose own permissions keep
+// the player from writing it is not replaced all the same: the write fails and says so. Checked as
+// a user to whom file permissions apply.
+TEST_F(SharedObjectTest, AFileThePlayerMayNotWriteIsNotReplaced)
+{
+    for (fs::perms mode : { fs::perms(0444), fs::perms(0400) }) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        fs::remove_all(folder());
+        writeFile(storeFile(), "oy3:oldi1g");
+        fs::permissions(storeFile(), mode);
+        for (const fs::path& path : { m_root, m_root / "vorrelt games", folder(), storeFile() })
+            ::test::handToTheCheckingUser(path);
+        EXPECT_TRUE(::test::holdsWithoutRootsRights([this] {
+            auto store = open();
+            store->data = Record { { "new", 2 } };
+            try {
+                store->flush();
+                return false;
+            } catch (const StoreError& error) {
+                return error.errorNumber() == EACCES
+                    && std::string(error.what()) == "Could not replace " + storeFile().string() + ": Permission denied";
+            }
+        }));
+        EXPECT_EQ(readFile(storeFile()), "oy3:oldi1g");
+        EXPECT_EQ(fs::status(storeFile()).permissions(), mode);
+        EXPECT_EQ(folderEntries(), std::vector<std::string> { "net.test.store.sol" });
+    }
+}
+
 TEST_F(SharedObjectTest, FailedFlushThrowsAndLeavesTheOldFile)
 {
     struct Thing : rt::Object { };
@@ -286,6 +365,81 @@ TEST_F(SharedObjectTest, AFileThatCannotBeOpenedIsLeftInPlaceAndSaysWhy)
     EXPECT_EQ(readFile(storeFile()), "oy5:savesi7g");
 }
 
+// A store file that is no regular file would keep the program waiting (a FIFO with no writer) or
+// reading forever (a device): it is refused at opening, without waiting on it, as a file that cannot
+// be opened, and no write replaces it. Checked in a child process that is ended after a few seconds,
+// so that a store that waits fails instead of hanging the suite.
+TEST_F(SharedObjectTest, AFileThatIsNoRegularFileIsNeitherWaitedOnNorReplaced)
+{
+    auto makeFifo = [](const fs::path& file) {
+        if (::mkfifo(file.c_str(), 0644) != 0)
+            throw std::runtime_error("Cannot make a FIFO at " + file.string());
+    };
+    auto makeSocket = [](const fs::path& file) {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("Cannot make a socket at " + file.string());
+        ::close(listening);
+    };
+    const fs::path elsewhere = m_root / "elsewhere";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string kind;
+        bool triedByAWrite; // never a write that could replace a device of the system
+    };
+    const Case cases[] = {
+        { "a FIFO", makeFifo, "a FIFO", true },
+        { "a socket", makeSocket, "a socket", true },
+        { "a link to a FIFO",
+            [&](const fs::path& file) {
+                makeFifo(elsewhere);
+                fs::create_symlink(elsewhere, file);
+            },
+            "a FIFO", true },
+        { "a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/null", file); },
+            "a character device", false },
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder());
+        fs::remove_all(elsewhere);
+        fs::create_directories(folder());
+        auto before = open(); // opened while there was nothing, to be written after
+        before->data = Record { { "new", 2 } };
+        c.make(storeFile());
+        const fs::file_type type = fs::symlink_status(storeFile()).type();
+        auto refusal = [](const std::function<void()>& use) {
+            try {
+                use();
+                return std::string("used");
+            } catch (const StoreError& error) {
+                return error.errorNumber() == ENXIO ? std::string(error.what())
+                                                    : "errno " + std::to_string(error.errorNumber());
+            }
+        };
+        bool held = ::test::holdsWithinSeconds(5, [&] {
+            std::string failures;
+            std::string opening = refusal([this] { open(); });
+            if (opening.find(storeFile().string() + ": ") == std::string::npos)
+                failures += "opening: " + opening + "\n";
+            if (c.triedByAWrite) {
+                std::string writing = refusal([&] { before->flush(); });
+                if (writing.find("Could not replace " + storeFile().string()) == std::string::npos
+                    || writing.find("it is " + c.kind + ", not a regular file") == std::string::npos)
+                    failures += "writing: " + writing + "\n";
+            }
+            std::fprintf(stderr, "%s", failures.c_str());
+            return failures.empty();
+        });
+        EXPECT_TRUE(held) << c.name;
+        EXPECT_EQ(fs::symlink_status(storeFile()).type(), type) << c.name << " is left where it is";
+        EXPECT_EQ(folderEntries(), std::vector<std::string> { "net.test.store.sol" }) << c.name;
+    }
+}
+
 // A write cut short leaves its temporary file; the next claim of the folder clears such files,
 // and only such files, and never while another claim (another running copy) holds it.
 TEST_F(SharedObjectTest, ClaimingTheFolderKeepsOtherClaimsOffAndClearsStaleTemporaryFiles)
@@ -390,6 +544,82 @@ TEST_F(SharedObjectTest, WithoutTheFoldersLockNothingIsWritten)
     m_claim = SharedObject::claimFolder();
     store->flush();
     EXPECT_EQ(readFile(storeFile()), "oy5:freshi1g");
+}
+
+// The stores' folder moved, removed or reached through a re-pointed link while the program runs:
+// another copy may since have started on the folder the path names. A write takes that folder's
+// lock first, as the claim at start does, and writes nothing while another holds it; the folder
+// locked before is let go.
+TEST_F(SharedObjectTest, AWriteFollowsTheFolderThePathNamesAndNeverIntoOneAnotherCopyHolds)
+{
+    const fs::path company = m_root / "vorrelt games";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> move;
+        std::optional<fs::path> left; // the folder locked before, where it is now
+    };
+    const Case cases[] = {
+        { "renamed", [&] { fs::create_directories(folder()); }, [&] { fs::rename(folder(), m_root / "moved"); },
+            m_root / "moved" },
+        { "removed", [&] { fs::create_directories(folder()); }, [&] { fs::remove_all(folder()); }, std::nullopt },
+        { "reached through a re-pointed link",
+            [&] {
+                fs::create_directories(m_root / "first");
+                fs::create_directories(m_root / "second");
+                fs::create_directories(company);
+                fs::create_symlink(m_root / "first", folder());
+            },
+            [&] {
+                fs::remove(folder());
+                fs::create_symlink(m_root / "second", folder());
+            },
+            m_root / "first" },
+    };
+    auto errorNumberOf = [](const std::function<void()>& write) {
+        try {
+            write();
+            return 0;
+        } catch (const StoreError& error) {
+            return error.errorNumber();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_claim.reset();
+        for (const char* made : { "vorrelt games", "moved", "first", "second" })
+            fs::remove_all(m_root / made);
+        c.make();
+        m_claim = SharedObject::claimFolder();
+        auto store = open();
+        store->data = Record { { "first", 1 } };
+        store->flush();
+
+        c.move();
+        auto anotherCopy = FolderLock::tryTake(folder());
+        ASSERT_TRUE(anotherCopy);
+        EXPECT_EQ(errorNumberOf([&] { store->flush(); }), EWOULDBLOCK);
+        EXPECT_EQ(errorNumberOf([] { SharedObject::claimFolderAtItsPath(); }), EWOULDBLOCK);
+        EXPECT_TRUE(folderEntries().empty()) << "nothing is written in another copy's folder";
+
+        anotherCopy.reset();
+        EXPECT_TRUE(SharedObject::claimFolderAtItsPath());
+        EXPECT_FALSE(SharedObject::claimFolderAtItsPath()) << "followed once";
+        EXPECT_FALSE(FolderLock::tryTake(folder())) << "the folder the path names is held";
+        if (c.left) {
+            EXPECT_TRUE(FolderLock::tryTake(*c.left)) << "the folder held before is let go";
+        }
+        store->data = Record { { "second", 2 } };
+        store->flush();
+        EXPECT_EQ(readFile(storeFile()), "oy6:secondi2g");
+
+        // A write alone follows the folder too: here one removed and made anew.
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        store->flush();
+        EXPECT_EQ(readFile(storeFile()), "oy6:secondi2g");
+        EXPECT_FALSE(FolderLock::tryTake(folder()));
+    }
 }
 
 // A store file that is a symbolic link (into a folder a sync tool keeps, say) is written through
