@@ -597,6 +597,59 @@ TEST_F(EstateScreenTest, KeysTypedIntoTheNameStayThereUntilAClickElsewhereGivesT
     EXPECT_EQ(game->currentEstate->getName(), "vV");
 }
 
+// A key held while a click moves the keyboard between the name and the game acts only where
+// it was pressed: V or Escape typed into the name and released after a click elsewhere opens
+// nothing; pressed on the estate and released (repeating too) after a click into the name,
+// it neither types into the name nor opens anything.
+TEST_F(EstateScreenTest, AKeyHeldAcrossAClickActsOnlyWhereItWasPressed)
+{
+    auto game = newGame();
+    for (auto [name, signal] : { std::pair { "requestVariationsScreen", &EventBus::requestVariationsScreen },
+             std::pair { "requestGamePause", &EventBus::requestGamePause } })
+        log.watch(name, *signal);
+    struct Case {
+        const char* name;
+        int keyCode;
+        const char* character;
+        bool pressedInTheName;
+        const char* named; // the name afterwards, from "Ab"
+    };
+    const Case cases[] = {
+        { "V pressed in the name", KeyController::KEY_V, "v", true, "Abv" },
+        { "Escape pressed in the name", KeyController::ESCAPE, "", true, "Ab" },
+        { "V pressed on the estate", KeyController::KEY_V, "v", false, "Ab" },
+        { "Escape pressed on the estate", KeyController::ESCAPE, "", false, "Ab" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focusName();
+        clearName();
+        app.type("Ab");
+        if (!c.pressedInTheName)
+            clickEmptyGround();
+        log.entries.clear();
+        const auto pressOrRepeat = [&] {
+            app.host().keyDown(c.keyCode, c.character[0], false, false);
+            app.type(c.character);
+        };
+        pressOrRepeat();
+        if (c.pressedInTheName)
+            clickEmptyGround();
+        else
+            focusName();
+        pressOrRepeat(); // held long enough to repeat
+        app.host().keyUp(c.keyCode, c.character[0], false, false);
+        EXPECT_EQ(game->currentEstate->getName(), c.named);
+        EXPECT_TRUE(log.entries.empty());
+        ASSERT_EQ(shownScreen(), screen);
+    }
+    typeKey(KeyController::KEY_V, "v"); // a key pressed and released in the name, as ever
+    EXPECT_EQ(game->currentEstate->getName(), "Abv");
+    clickEmptyGround();
+    typeKey(KeyController::KEY_V, "v"); // and on the estate
+    EXPECT_EQ(log.signals(), std::vector<std::string> { "requestVariationsScreen" });
+}
+
 TEST_F(EstateScreenTest, TheTypedNameGoesThroughASavedGameAndBackUnchanged)
 {
     struct Case {

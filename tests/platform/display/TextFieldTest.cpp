@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -224,6 +225,93 @@ TEST_F(TextInput, KeysGoToTheFocusedFieldAloneAndBackToTheStageAfterAClickElsewh
     stage->textInput("x");
     EXPECT_EQ(heard.size(), 2u);
     EXPECT_EQ(field->text(), "");
+}
+
+// A key held while a click moves the keys between the field and the stage stays with the side
+// that had the keys at its press, and acts there only while that side still has them: its
+// repeats, the text they type and its release neither type into the field nor work the
+// stage's keys on the other side. Keys pressed after the click, and an input method's text,
+// which comes without keys, go to the side that has the keys.
+TEST_F(TextInput, AKeyHeldAcrossAClickStaysWithTheSideThatHadTheKeysAtItsPress)
+{
+    enum class Do { Down, Text, Up, ClickField, ClickElsewhere };
+    struct Step {
+        Do what;
+        int keyCode = 0;
+        const char* text = "";
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps; // from the field having the keys
+        const char* typed;
+        std::vector<std::string> heard; // by the stage's key listeners
+    };
+    const int V = 86;
+    const int A = 65;
+    const Case cases[] = {
+        { "pressed in the field, released elsewhere",
+            { { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickElsewhere }, { Do::Up, V } }, "v", {} },
+        { "pressed in the field, repeating elsewhere",
+            { { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickElsewhere }, { Do::Down, V }, { Do::Text, 0, "v" },
+                { Do::Up, V } },
+            "v", {} },
+        { "pressed in the field, released back in it",
+            { { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickElsewhere }, { Do::ClickField }, { Do::Up, V } },
+            "v", {} },
+        { "pressed elsewhere, released in the field",
+            { { Do::ClickElsewhere }, { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickField }, { Do::Up, V } }, "",
+            { "keyDown 86" } },
+        { "pressed elsewhere, repeating in the field",
+            { { Do::ClickElsewhere }, { Do::Down, V }, { Do::ClickField }, { Do::Down, V }, { Do::Text, 0, "v" },
+                { Do::Down, V }, { Do::Text, 0, "v" }, { Do::Up, V } },
+            "", { "keyDown 86" } },
+        { "pressed elsewhere, released back there",
+            { { Do::ClickElsewhere }, { Do::Down, V }, { Do::ClickField }, { Do::ClickElsewhere }, { Do::Up, V } }, "",
+            { "keyDown 86", "keyUp 86" } },
+        { "held elsewhere while a key pressed in the field types",
+            { { Do::ClickElsewhere }, { Do::Down, Keyboard::SHIFT }, { Do::ClickField }, { Do::Down, A },
+                { Do::Text, 0, "A" }, { Do::Up, A }, { Do::Up, Keyboard::SHIFT } },
+            "A", { "keyDown 16" } },
+        { "held elsewhere while an input method types in the field",
+            { { Do::ClickElsewhere }, { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickField },
+                { Do::Text, 0, "\u65E5\u672C" }, { Do::Up, V } },
+            "\u65E5\u672C", { "keyDown 86" } },
+    };
+    std::vector<std::string> heard;
+    for (const char* type : { KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP }) {
+        stage->addEventListener(type, [&heard](const std::shared_ptr<Event>& event) {
+            heard.push_back(event->type() + " " + std::to_string(std::static_pointer_cast<KeyboardEvent>(event)->keyCode()));
+        });
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->setText("");
+        stage->mouseDown(10, 10);
+        heard.clear();
+        for (const Step& step : c.steps) {
+            switch (step.what) {
+            case Do::Down:
+                stage->keyDown(step.keyCode, 0, false, false);
+                break;
+            case Do::Text:
+                stage->textInput(step.text);
+                break;
+            case Do::Up:
+                stage->keyUp(step.keyCode, 0, false, false);
+                break;
+            case Do::ClickField:
+                stage->mouseDown(10, 10);
+                stage->mouseUp(10, 10);
+                break;
+            case Do::ClickElsewhere:
+                stage->mouseDown(500, 500);
+                stage->mouseUp(500, 500);
+                break;
+            }
+        }
+        EXPECT_EQ(field->text(), c.typed);
+        EXPECT_EQ(heard, c.heard);
+    }
 }
 
 TEST(TextFormatting, TextTakesTheDefaultFormatAndSetTextFormatRestylesIt)
