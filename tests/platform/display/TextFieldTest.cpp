@@ -90,8 +90,9 @@ TEST_F(TextInput, OnlyAFocusedInputFieldTakesTyping)
 }
 
 // What would break the one line or steer the text is not typed, however it comes: the C0
-// and C1 controls (next line among them), delete, the line and paragraph separators. Their
-// neighbours in the code are letters and are kept; a character dropped takes no room.
+// and C1 controls (next line among them), delete, the line and paragraph separators, the
+// embeddings, overrides and isolates of the direction. Their neighbours in the code are
+// letters, spaces and the direction marks, and are kept; a character dropped takes no room.
 TEST_F(TextInput, CharactersThatBreakTheLineOrControlTheTextAreNotTyped)
 {
     struct Case {
@@ -107,6 +108,10 @@ TEST_F(TextInput, CharactersThatBreakTheLineOrControlTheTextAreNotTyped)
         { "a\x01\r\n\x1B\x1F\x7F b", 0, "a b" }, // C0 controls and delete
         { "\u00A0\u00A9\u2027\u202F\u2030", 0, "\u00A0\u00A9\u2027\u202F\u2030" }, // next to them: kept
         { "\u2028\u2029\u0085xyz", 2, "xy" },
+        { "a\u202A\u202B\u202C\u202D\u202Eb", 0, "ab" }, // embeddings, overrides and their end
+        { "a\u2066\u2067\u2068\u2069b", 0, "ab" }, // isolates and their end
+        { "\u2029\u202E\u2066\u05D0\u05D1\u05D2", 2, "\u05D0\u05D1" },
+        { "\u200E\u200F\u202F\u2065\u206A\u061C", 0, "\u200E\u200F\u202F\u2065\u206A\u061C" }, // next to them: kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
