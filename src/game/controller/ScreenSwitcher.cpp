@@ -78,7 +78,7 @@ void ScreenSwitcher::onRequestIntroScreen(const Dynamic&) { screenController->sh
 
 void ScreenSwitcher::onRequestContinueScreen(const Dynamic&) { screenController->showScreen(screenContinue); }
 
-void ScreenSwitcher::onRequestVariationScreen(const Dynamic&) { screenController->showScreen(screenVariations); }
+void ScreenSwitcher::onRequestVariationScreen(const Dynamic&) { showUnlessShown(screenVariations); }
 
 // The slots these two screens show are the file's: while this run has not read the saves, the
 // file is tried again before each of them is shown.
@@ -112,8 +112,7 @@ void ScreenSwitcher::onRequestHiringScreen(const Dynamic& payload)
 void ScreenSwitcher::onRequestGamePause(const Dynamic&)
 {
     EventBus::requestFreezeTime.dispatch(shared_from_this());
-    if (screenController->get_activeScreen() != screenPause)
-        screenController->showScreen(screenPause);
+    showUnlessShown(screenPause);
 }
 
 void ScreenSwitcher::onRequestPersonalityScreen(const Dynamic& maid)
@@ -139,6 +138,12 @@ void ScreenSwitcher::onRequestMapScreen(const Dynamic& payload)
 }
 
 void ScreenSwitcher::onRequestMaidListScreen(const Dynamic&) { screenController->showScreen(screenMaidList); }
+
+void ScreenSwitcher::showUnlessShown(const std::shared_ptr<Screen>& screen)
+{
+    if (screenController->get_activeScreen() != screen)
+        screenController->showScreen(screen);
+}
 
 void ScreenSwitcher::change(const std::shared_ptr<Screen>& screen, const std::function<void()>& tell)
 {

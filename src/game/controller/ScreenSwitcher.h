@@ -43,6 +43,7 @@ public:
     void onActiveGameChanged(const Dynamic& game);
     void onRequestIntroScreen(const Dynamic& payload);
     void onRequestContinueScreen(const Dynamic& payload);
+    // The V key asks for it wherever the player is: on it already, nothing happens.
     void onRequestVariationScreen(const Dynamic& payload);
     void onRequestLoadGameScreen(const Dynamic& payload);
     void onRequestSaveGameScreen(const Dynamic& payload);
@@ -81,6 +82,9 @@ public:
     std::shared_ptr<MaidListScreen> screenMaidList;
 
 private:
+    // For the screens a key asks for (the game menu, the variations), which the key may ask
+    // for where they are shown already.
+    void showUnlessShown(const std::shared_ptr<Screen>& screen);
     // Shows the screen, then tells it what to show; a refusal at either step leaves the
     // screen before, and the game's current estate and maid, as they were.
     void change(const std::shared_ptr<Screen>& screen, const std::function<void()>& tell);

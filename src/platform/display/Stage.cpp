@@ -33,6 +33,7 @@ void Stage::setFocus(const std::shared_ptr<TextField>& field)
     if (m_focus.lock() == field)
         return;
     m_focus = field;
+    m_textForFocus = true;
     changed(); // the caret shows or goes
 }
 
@@ -89,8 +90,26 @@ void Stage::mouseUp(double x, double y)
         target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK, x, y));
 }
 
+Stage::KeyHolder Stage::keyHolder() const
+{
+    auto field = focus();
+    return { field != nullptr, field };
+}
+
+bool Stage::holdsTheKeys(const KeyHolder& holder) const
+{
+    auto field = focus();
+    return holder.isField ? field && field == holder.field.lock() : !field;
+}
+
 void Stage::keyDown(int keyCode, int charCode, bool ctrl, bool shift)
 {
+    // A key held down repeats its press: it stays with whoever took the first.
+    const KeyHolder holder = m_heldKeys.try_emplace(keyCode, keyHolder()).first->second;
+    const bool held = holdsTheKeys(holder);
+    m_textForFocus = held && holder.isField;
+    if (!held)
+        return;
     if (auto field = focus())
         field->editKey(keyCode);
     else
@@ -99,13 +118,19 @@ void Stage::keyDown(int keyCode, int charCode, bool ctrl, bool shift)
 
 void Stage::keyUp(int keyCode, int charCode, bool ctrl, bool shift)
 {
-    if (!focus())
+    KeyHolder holder = keyHolder(); // a key pressed before this stage knew it
+    if (auto pressed = m_heldKeys.find(keyCode); pressed != m_heldKeys.end()) {
+        holder = pressed->second;
+        m_heldKeys.erase(pressed);
+    }
+    // A field acts on presses; the listeners take the release of a key that was theirs throughout.
+    if (!holder.isField && holdsTheKeys(holder))
         dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_UP, keyCode, charCode, ctrl, shift));
 }
 
 void Stage::textInput(std::string_view text)
 {
-    if (auto field = focus())
+    if (auto field = focus(); field && m_textForFocus)
         field->typeText(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -12,8 +13,11 @@ class TextField;
 // The root of the display tree, the size of the window. It routes the pointer to the objects
 // under it and the keys to the stage's listeners, or, while an input field has the focus, to
 // that field alone: typing there must not also work the game's keys. A press on an input field
-// focuses it; a press anywhere else gives the keys back. The window system (or the test
-// harness) calls the input operations; a listener's error leaves them and ends that event.
+// focuses it; a press anywhere else gives the keys back. A key belongs to whoever had the keys
+// when it went down: its repeats, the text it types and its release go there, and only while
+// that one still has the keys, so a key held across a click neither types into a field nor
+// works the listeners' keys on the other side. The window system (or the test harness) calls
+// the input operations; a listener's error leaves them and ends that event.
 class Stage : public DisplayObjectContainer {
 public:
     static std::shared_ptr<Stage> create(int width, int height, double frameRate = 24);
@@ -43,6 +47,13 @@ public:
     Stage(int width, int height, double frameRate);
 
 private:
+    // Who had the keys when a key went down: an input field, or the stage's listeners.
+    struct KeyHolder {
+        bool isField = false;
+        std::weak_ptr<TextField> field;
+    };
+    KeyHolder keyHolder() const;
+    bool holdsTheKeys(const KeyHolder& holder) const;
     std::shared_ptr<DisplayObject> pointerTarget(double x, double y);
 
     int m_width = 0;
@@ -53,6 +64,10 @@ private:
     std::weak_ptr<DisplayObject> m_hovered;
     std::weak_ptr<DisplayObject> m_pressed;
     std::weak_ptr<TextField> m_focus;
+    std::map<int, KeyHolder> m_heldKeys; // by key code, from press to release
+    // Whether text that comes now is the focused field's: typed by its last key down, or
+    // from an input method, which sends text without keys, since the focus came.
+    bool m_textForFocus = true;
 };
 
 } // namespace pf::display

@@ -30,15 +30,19 @@ size_t nextBoundary(std::string_view text, size_t index)
 }
 
 // Whether the character breaks the line or controls the text rather than showing: the C0
-// and C1 controls (the next line U+0085 among them), delete, and the line and paragraph
-// separators. `character` is the UTF-8 of one character.
+// and C1 controls (the next line U+0085 among them), delete, the line and paragraph
+// separators, and the embeddings, overrides and isolates of the text's direction (U+202A to
+// U+202E, U+2066 to U+2069), which would turn what is typed after them around, unseen.
+// `character` is the UTF-8 of one character.
 bool breaksOrControls(std::string_view character)
 {
     const auto byte
         = [&character](size_t at) { return at < character.size() ? static_cast<unsigned char>(character[at]) : 0; };
     const bool c1 = byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F;
     const bool separator = byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0xA8 || byte(2) == 0xA9);
-    return byte(0) < 0x20 || byte(0) == 0x7F || c1 || separator;
+    const bool embeddingOrOverride = byte(0) == 0xE2 && byte(1) == 0x80 && byte(2) >= 0xAA && byte(2) <= 0xAE;
+    const bool isolate = byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;
+    return byte(0) < 0x20 || byte(0) == 0x7F || c1 || separator || embeddingOrOverride || isolate;
 }
 
 // The typed text without characters that break the line or control the text, cut to whole

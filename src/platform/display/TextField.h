@@ -11,10 +11,10 @@ namespace pf::display {
 enum class TextFieldType { Dynamic, Input };
 
 // A box of text in one format. The text wraps inside the box when `wordWrap` is on; the
-// renderer lays it out. An input field holds one line, which shows from its start, and
-// while the field has the stage's focus scrolls sideways to keep the caret in the box; it
-// takes typing while it has the focus and sends "change" after every edit that changes its
-// text (never for text set by code).
+// renderer lays it out. An input field holds one line, which shows from its first letter (at
+// the right where the line runs from right to left), and while the field has the stage's
+// focus scrolls sideways to keep the caret in the box; it takes typing while it has the focus
+// and sends "change" after every edit that changes its text (never for text set by code).
 class TextField : public InteractiveObject {
 public:
     static constexpr double DEFAULT_SIDE = 100;
@@ -54,7 +54,8 @@ public:
 
     // Editing, driven by the stage while this field has the focus. Both give whether they
     // changed the text, and then send "change". Typed characters that break the line or
-    // control the text (the C0 and C1 controls, the line and paragraph separators) are dropped.
+    // control the text (the C0 and C1 controls, the line and paragraph separators, the
+    // direction's embeddings, overrides and isolates) are dropped.
     size_t caretIndex() const { return m_caret; } // a byte position in the text
     bool typeText(std::string_view typed);
     bool editKey(int keyCode);

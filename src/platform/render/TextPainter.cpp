@@ -58,6 +58,16 @@ PangoRectangle caretPosition(PangoLayout* layout, const TextField& field)
     return position;
 }
 
+// How far a line too long for the box is scrolled to show it from its first letter: not at all
+// where it runs from left to right, to its right end where it runs from right to left.
+double scrollToFirstLetter(PangoLayout* layout, const TextField& field)
+{
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    if (!line || pango_layout_line_get_resolved_direction(line) != PANGO_DIRECTION_RTL)
+        return 0;
+    return std::max(0.0, layoutWidth(layout) - innerWidth(field));
+}
+
 // Left edge of the laid-out text in the box, before scrolling: an unwrapped block is aligned
 // as a whole, and an input line too long for its box starts at the left and scrolls.
 double blockLeft(PangoLayout* layout, const TextField& field)
@@ -140,7 +150,7 @@ double TextPainter::scrollFor(const TextField& field, bool typing)
     // The caret stands at the end of a text set by code: followed, a long text would show
     // only its end wherever it is read. Its start shows until the field has the keyboard.
     if (!typing)
-        return scroll = 0;
+        return scroll = scrollToFirstLetter(layout, field);
     // Moved only as far as keeps the caret in the box, and never past the end of the text.
     double caret = double(caretPosition(layout, field).x) / PANGO_SCALE;
     double inner = innerWidth(field);

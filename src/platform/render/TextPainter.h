@@ -31,7 +31,8 @@ public:
     void paintCaret(cairo_t* context, const display::TextField& field, double alpha);
     // How far an input field's line is scrolled to the left, in pixels. While the field has
     // the keyboard (`typing`) it follows the caret, so that the caret stays inside the box;
-    // otherwise the line shows from its start. 0 for any other field.
+    // otherwise the line shows from its first letter, which is at its right end where it runs
+    // from right to left. 0 for any other field.
     double scrollFor(const display::TextField& field, bool typing);
     // The size of the laid-out text and its number of lines, for measurement.
     struct Extent {

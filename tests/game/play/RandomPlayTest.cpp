@@ -1,11 +1,11 @@
 // The whole game played at random through the real start-up: clicks on the controls shown and
 // anywhere, drags, the game's keys, typing and time passing, on every screen the player can
-// reach. No error may reach the platform's drop handler except the refusals made on purpose;
-// after every turn the game can still be played (one screen shown, the current one, with a
-// way out), and now and then that way out is taken and must work; after two controls pressed
-// at once, the screen shown, the game played and the clock agree, and a hire or a dismissal
-// concerns the maid shown at the presses; and at the end the saves file decodes to the slots
-// the game holds and every slot loads.
+// reach. No error may reach the platform's drop handler; after every turn the game can still
+// be played (one screen shown, the current one, with a way out), and now and then that way out
+// is taken and must work; after two controls pressed at once, the screen shown, the game
+// played and the clock agree, and a hire or a dismissal concerns the maid shown at the
+// presses; and at the end the saves file decodes to the slots the game holds and every slot
+// loads.
 //
 // QUENMOOR_RANDOM_PLAY_SEED and QUENMOOR_RANDOM_PLAY_STEPS replay or lengthen a run.
 #include "game/play/DroppedErrors.h"
@@ -346,7 +346,7 @@ protected:
     }
 };
 
-TEST_F(RandomPlayTest, ACarelessPlayerMeetsOnlyTheRefusalsMadeOnPurposeAndEverySavedGameStillLoads)
+TEST_F(RandomPlayTest, ACarelessPlayerMeetsNoDroppedErrorAndEverySavedGameStillLoads)
 {
     DroppedErrors dropped;
     PlayTally tally;
@@ -361,8 +361,6 @@ TEST_F(RandomPlayTest, ACarelessPlayerMeetsOnlyTheRefusalsMadeOnPurposeAndEveryS
     ASSERT_FALSE(failed) << *failed;
     std::cout << "Random play: seed " << seed() << ", " << count << " steps in " << seconds << " s, "
               << app.now() / 1000 << " s of game clock, " << dropped.exits() << " exit requests\n";
-    for (const auto& [refusal, times] : dropped.refusals())
-        std::cout << "  refused on purpose " << times << " times: " << refusal << "\n";
     std::cout << tally.describe();
 
     auto slots = savedSlotsOnDisk();

@@ -576,6 +576,63 @@ TEST_F(EstateScreenTest, ANameWiderThanItsBoxShowsFromItsFirstLetterUnlessItIsTy
     EXPECT_TRUE(showsTheStart(app.render()));
 }
 
+// Whichever way a name wider than its box runs, it shows from its first letter while it is
+// not typed in: the picture is the one the field shows while typed in with the caret before
+// the first letter, but for the caret (at the box's left for a name running left to right, at
+// its right for one running right to left, where the Previous button covers it).
+TEST_F(EstateScreenTest, ANameWiderThanItsBoxShowsFromItsFirstLetterWhicheverWayItRuns)
+{
+    struct Case {
+        const char* name;
+        const char* typed; // twenty of wide letters
+        bool leftToRight;
+    };
+    const Case cases[] = {
+        { "Cyrillic", "ШШШШШШШШШШШШШШШШШШШШ", true },
+        { "Hebrew", "שמשמשמשמשמשמשמשמשמשמ", false },
+        { "Arabic", "شششششششششششششششششش", false },
+    };
+    newGame({ BRIDES_BAY, CARDIFF });
+    app.stepSeconds(Screen::FADE_IN_SECONDS);
+    const auto box = screen->textEstateName->text->getBounds();
+    // The columns of the name's box in which two pictures differ.
+    const auto differing = [&box](const pf::display::BitmapData& one, const pf::display::BitmapData& other) {
+        std::vector<int> columns;
+        for (int x = int(box.x); x < int(box.right()); ++x) {
+            for (int y = int(box.y); y < int(box.bottom()); ++y) {
+                if (one.getPixel(x, y) != other.getPixel(x, y)) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focusName();
+        clearName();
+        app.type(c.typed);
+        const auto typingAtTheEnd = app.render();
+        typeKey(pf::display::Keyboard::HOME, "");
+        const auto typingAtTheStart = app.render();
+        clickEmptyGround();
+        const auto shown = app.render();
+
+        EXPECT_GT(differing(typingAtTheEnd, shown).size(), 100u); // wider than the box
+        const std::vector<int> caret = differing(typingAtTheStart, shown);
+        EXPECT_LE(caret.size(), 1u);
+        if (c.leftToRight) {
+            EXPECT_EQ(caret, std::vector<int> { int(box.x) + 2 });
+        }
+
+        click(*screen->nextButton);
+        click(*screen->nextButton); // back to it: the name set anew
+        ASSERT_EQ(screen->textEstateName->getText(), c.typed);
+        EXPECT_TRUE(differing(app.render(), shown).empty());
+    }
+}
+
 TEST_F(EstateScreenTest, KeysTypedIntoTheNameStayThereUntilAClickElsewhereGivesThemBackToTheGame)
 {
     auto game = newGame();
@@ -597,6 +654,59 @@ TEST_F(EstateScreenTest, KeysTypedIntoTheNameStayThereUntilAClickElsewhereGivesT
     EXPECT_EQ(game->currentEstate->getName(), "vV");
 }
 
+// A key held while a click moves the keyboard between the name and the game acts only where
+// it was pressed: V or Escape typed into the name and released after a click elsewhere opens
+// nothing; pressed on the estate and released (repeating too) after a click into the name,
+// it neither types into the name nor opens anything.
+TEST_F(EstateScreenTest, AKeyHeldAcrossAClickActsOnlyWhereItWasPressed)
+{
+    auto game = newGame();
+    for (auto [name, signal] : { std::pair { "requestVariationsScreen", &EventBus::requestVariationsScreen },
+             std::pair { "requestGamePause", &EventBus::requestGamePause } })
+        log.watch(name, *signal);
+    struct Case {
+        const char* name;
+        int keyCode;
+        const char* character;
+        bool pressedInTheName;
+        const char* named; // the name afterwards, from "Ab"
+    };
+    const Case cases[] = {
+        { "V pressed in the name", KeyController::KEY_V, "v", true, "Abv" },
+        { "Escape pressed in the name", KeyController::ESCAPE, "", true, "Ab" },
+        { "V pressed on the estate", KeyController::KEY_V, "v", false, "Ab" },
+        { "Escape pressed on the estate", KeyController::ESCAPE, "", false, "Ab" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focusName();
+        clearName();
+        app.type("Ab");
+        if (!c.pressedInTheName)
+            clickEmptyGround();
+        log.entries.clear();
+        const auto pressOrRepeat = [&] {
+            app.host().keyDown(c.keyCode, c.character[0], false, false);
+            app.type(c.character);
+        };
+        pressOrRepeat();
+        if (c.pressedInTheName)
+            clickEmptyGround();
+        else
+            focusName();
+        pressOrRepeat(); // held long enough to repeat
+        app.host().keyUp(c.keyCode, c.character[0], false, false);
+        EXPECT_EQ(game->currentEstate->getName(), c.named);
+        EXPECT_TRUE(log.entries.empty());
+        ASSERT_EQ(shownScreen(), screen);
+    }
+    typeKey(KeyController::KEY_V, "v"); // a key pressed and released in the name, as ever
+    EXPECT_EQ(game->currentEstate->getName(), "Abv");
+    clickEmptyGround();
+    typeKey(KeyController::KEY_V, "v"); // and on the estate
+    EXPECT_EQ(log.signals(), std::vector<std::string> { "requestVariationsScreen" });
+}
+
 TEST_F(EstateScreenTest, TheTypedNameGoesThroughASavedGameAndBackUnchanged)
 {
     struct Case {
@@ -611,6 +721,7 @@ TEST_F(EstateScreenTest, TheTypedNameGoesThroughASavedGameAndBackUnchanged)
         { "жжжжжжжжжжжжжжжжжжжжжжжжж", "жжжжжжжжжжжжжжжжжжжж" }, // 25 typed, 20 kept whole
         { "🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰", "🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰🏰" },
         { "North\u2028Hall\u2029 of\u0085 Tey", "NorthHall of Tey" }, // no break of the line is typed
+        { "\u202EHall\u2067 \u05D1\u05D9\u05EA\u2069\u202C", "Hall \u05D1\u05D9\u05EA" }, // nor a turn of direction
         { "", "" },
     };
     for (const auto& [typed, kept] : cases) {
@@ -632,6 +743,21 @@ TEST_F(EstateScreenTest, TheTypedNameGoesThroughASavedGameAndBackUnchanged)
         EXPECT_EQ(screen->textEstateName->getText(), kept);
         EventBus::requestGamePause.dispatch();
     }
+}
+
+// The field refuses to type the controls of the text's direction, but a name that holds them
+// (saved by an older version, or edited in the file) loads and shows as it was saved.
+TEST_F(EstateScreenTest, ASavedNameHoldingDirectionControlsStillLoadsAsItWasSaved)
+{
+    const std::string stored = "\u202EHall\u2067 \u05D1\u05D9\u05EA\u2069";
+    newGame()->currentEstate->changeName(stored);
+    EventBus::requestSaveInSlot.dispatch(1);
+    main->gameControllers->loadController->loadGames(); // read back from the file
+    EventBus::requestLoadSaveGame.dispatch(Main::saves->get_saveSlots().at(1));
+    EventBus::requestEstateScreen.dispatch();
+    ASSERT_EQ(shownScreen(), screen);
+    EXPECT_EQ(Main::saves->activeGame->currentEstate->getName(), stored);
+    EXPECT_EQ(screen->textEstateName->getText(), stored);
 }
 
 TEST_F(EstateScreenTest, RebuildingTheFiguresLeavesOnlyTheShownOnesAliveAndTheirMaidsFollowedOnce)

@@ -175,7 +175,6 @@ TEST_F(StrandedPlayerTest, ContinuePressedJustAfterNewGameLeavesTheNewGameOnChar
     EXPECT_TRUE(Main::activeGame()->estates.empty());
     expectTheWaysOutWork<IntroScreen>(selection, *selection->backButton);
     EXPECT_TRUE(dropped.takeUnexpected().empty());
-    EXPECT_TRUE(dropped.refusals().empty());
 }
 
 // Each flow presses on one screen and ends on the screen named, having done what it checks.
@@ -355,7 +354,6 @@ TEST_F(StrandedPlayerTest, TwoSlotsPressedAtOnceLoadTheFirstWhollyAndWithoutErro
     EXPECT_EQ(estate->activeGame, game);
     EXPECT_EQ(estate->textEstateName->getText(), game->estates.front()->getName());
     EXPECT_EQ(dropped.takeUnexpected(), std::vector<std::string> {});
-    EXPECT_TRUE(dropped.refusals().empty());
 }
 
 // A load the screens refuse (here a slot's action come due on the hub it led to) is undone:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -89,8 +90,9 @@ TEST_F(TextInput, OnlyAFocusedInputFieldTakesTyping)
 }
 
 // What would break the one line or steer the text is not typed, however it comes: the C0
-// and C1 controls (next line among them), delete, the line and paragraph separators. Their
-// neighbours in the code are letters and are kept; a character dropped takes no room.
+// and C1 controls (next line among them), delete, the line and paragraph separators, the
+// embeddings, overrides and isolates of the direction. Their neighbours in the code are
+// letters, spaces and the direction marks, and are kept; a character dropped takes no room.
 TEST_F(TextInput, CharactersThatBreakTheLineOrControlTheTextAreNotTyped)
 {
     struct Case {
@@ -106,6 +108,10 @@ TEST_F(TextInput, CharactersThatBreakTheLineOrControlTheTextAreNotTyped)
         { "a\x01\r\n\x1B\x1F\x7F b", 0, "a b" }, // C0 controls and delete
         { "\u00A0\u00A9\u2027\u202F\u2030", 0, "\u00A0\u00A9\u2027\u202F\u2030" }, // next to them: kept
         { "\u2028\u2029\u0085xyz", 2, "xy" },
+        { "a\u202A\u202B\u202C\u202D\u202Eb", 0, "ab" }, // embeddings, overrides and their end
+        { "a\u2066\u2067\u2068\u2069b", 0, "ab" }, // isolates and their end
+        { "\u2029\u202E\u2066\u05D0\u05D1\u05D2", 2, "\u05D0\u05D1" },
+        { "\u200E\u200F\u202F\u2065\u206A\u061C", 0, "\u200E\u200F\u202F\u2065\u206A\u061C" }, // next to them: kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -224,6 +230,93 @@ TEST_F(TextInput, KeysGoToTheFocusedFieldAloneAndBackToTheStageAfterAClickElsewh
     stage->textInput("x");
     EXPECT_EQ(heard.size(), 2u);
     EXPECT_EQ(field->text(), "");
+}
+
+// A key held while a click moves the keys between the field and the stage stays with the side
+// that had the keys at its press, and acts there only while that side still has them: its
+// repeats, the text they type and its release neither type into the field nor work the
+// stage's keys on the other side. Keys pressed after the click, and an input method's text,
+// which comes without keys, go to the side that has the keys.
+TEST_F(TextInput, AKeyHeldAcrossAClickStaysWithTheSideThatHadTheKeysAtItsPress)
+{
+    enum class Do { Down, Text, Up, ClickField, ClickElsewhere };
+    struct Step {
+        Do what;
+        int keyCode = 0;
+        const char* text = "";
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps; // from the field having the keys
+        const char* typed;
+        std::vector<std::string> heard; // by the stage's key listeners
+    };
+    const int V = 86;
+    const int A = 65;
+    const Case cases[] = {
+        { "pressed in the field, released elsewhere",
+            { { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickElsewhere }, { Do::Up, V } }, "v", {} },
+        { "pressed in the field, repeating elsewhere",
+            { { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickElsewhere }, { Do::Down, V }, { Do::Text, 0, "v" },
+                { Do::Up, V } },
+            "v", {} },
+        { "pressed in the field, released back in it",
+            { { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickElsewhere }, { Do::ClickField }, { Do::Up, V } },
+            "v", {} },
+        { "pressed elsewhere, released in the field",
+            { { Do::ClickElsewhere }, { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickField }, { Do::Up, V } }, "",
+            { "keyDown 86" } },
+        { "pressed elsewhere, repeating in the field",
+            { { Do::ClickElsewhere }, { Do::Down, V }, { Do::ClickField }, { Do::Down, V }, { Do::Text, 0, "v" },
+                { Do::Down, V }, { Do::Text, 0, "v" }, { Do::Up, V } },
+            "", { "keyDown 86" } },
+        { "pressed elsewhere, released back there",
+            { { Do::ClickElsewhere }, { Do::Down, V }, { Do::ClickField }, { Do::ClickElsewhere }, { Do::Up, V } }, "",
+            { "keyDown 86", "keyUp 86" } },
+        { "held elsewhere while a key pressed in the field types",
+            { { Do::ClickElsewhere }, { Do::Down, Keyboard::SHIFT }, { Do::ClickField }, { Do::Down, A },
+                { Do::Text, 0, "A" }, { Do::Up, A }, { Do::Up, Keyboard::SHIFT } },
+            "A", { "keyDown 16" } },
+        { "held elsewhere while an input method types in the field",
+            { { Do::ClickElsewhere }, { Do::Down, V }, { Do::Text, 0, "v" }, { Do::ClickField },
+                { Do::Text, 0, "\u65E5\u672C" }, { Do::Up, V } },
+            "\u65E5\u672C", { "keyDown 86" } },
+    };
+    std::vector<std::string> heard;
+    for (const char* type : { KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP }) {
+        stage->addEventListener(type, [&heard](const std::shared_ptr<Event>& event) {
+            heard.push_back(event->type() + " " + std::to_string(std::static_pointer_cast<KeyboardEvent>(event)->keyCode()));
+        });
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->setText("");
+        stage->mouseDown(10, 10);
+        heard.clear();
+        for (const Step& step : c.steps) {
+            switch (step.what) {
+            case Do::Down:
+                stage->keyDown(step.keyCode, 0, false, false);
+                break;
+            case Do::Text:
+                stage->textInput(step.text);
+                break;
+            case Do::Up:
+                stage->keyUp(step.keyCode, 0, false, false);
+                break;
+            case Do::ClickField:
+                stage->mouseDown(10, 10);
+                stage->mouseUp(10, 10);
+                break;
+            case Do::ClickElsewhere:
+                stage->mouseDown(500, 500);
+                stage->mouseUp(500, 500);
+                break;
+            }
+        }
+        EXPECT_EQ(field->text(), c.typed);
+        EXPECT_EQ(heard, c.heard);
+    }
 }
 
 TEST(TextFormatting, TextTakesTheDefaultFormatAndSetTextFormatRestylesIt)

@@ -440,5 +440,50 @@ TEST_F(CaretDrawing, ALineLongerThanTheBoxFollowsTheCaretOnlyWhileTheFieldHasThe
     }
 }
 
+// Without the keyboard a line longer than its box shows from its first letter whichever way
+// it runs: the left end of a left-to-right line, the right end of a right-to-left one. That is
+// the picture the field shows with the keyboard and the caret at the text's start, but for the
+// caret.
+TEST_F(CaretDrawing, ALineLongerThanTheBoxShowsFromItsFirstLetterWhicheverWayItRuns)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int caretAtStart; // the column
+    };
+    const Case cases[] = {
+        { "left to right", std::string(30, 'M'), 2 },
+        { "Hebrew", "\u05D0\u05D7\u05D5\u05D6\u05EA \u05D4\u05E9\u05D5\u05E9\u05E0\u05D9\u05DD \u05D4\u05D2\u05D3\u05D5\u05DC\u05D4 "
+                    "\u05E9\u05DC \u05D4\u05E2\u05DE\u05E7 \u05D4\u05E8\u05D7\u05D1",
+            197 },
+        { "Arabic", "\u0642\u0635\u0631 \u0627\u0644\u0634\u0645\u0633 \u0627\u0644\u0634\u0631\u0642\u064A\u0629 "
+                    "\u0641\u064A \u0627\u0644\u0648\u0627\u062F\u064A \u0627\u0644\u0643\u0628\u064A\u0631",
+            197 },
+    };
+    const auto renderWithFocus = [this](const std::shared_ptr<TextField>& focus) {
+        stage->setFocus(focus);
+        render();
+        BitmapData shown(picture.width(), picture.height(), true, 0);
+        shown.copyPixels(picture, picture.rect(), { 0, 0 });
+        return shown;
+    };
+    for (auto alignment : { TextFormatAlign::Left, TextFormatAlign::Right }) {
+        align(alignment);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", aligned " + std::to_string(int(alignment)));
+            field->setText(c.text);
+            const BitmapData shown = renderWithFocus(nullptr);
+            const BitmapData atEnd = renderWithFocus(field); // the caret at the text's logical end
+            EXPECT_GT(differingColumns(atEnd, shown).size(), 100u); // the line is longer than its box
+
+            field->editKey(Keyboard::HOME);
+            const BitmapData atStart = renderWithFocus(field);
+            const std::vector<int> caretOnly = differingColumns(atStart, shown);
+            ASSERT_EQ(caretOnly.size(), 1u);
+            EXPECT_NEAR(caretOnly[0], c.caretAtStart, 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace pf::render
