@@ -187,6 +187,7 @@ protected:
         auto screen = shownScreen();
         auto back = PlayableCheck::backControlOf(*screen);
         if (back) {
+            waitUntilPressesActOn(*back->artwork);
             app.clickOn(*back->artwork);
             app.stepSeconds(0.15); // a button acts 0.1 s after the press
         } else {
