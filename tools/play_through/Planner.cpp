@@ -60,6 +60,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -139,14 +140,8 @@ public:
     void clickOnceShown(const maid::BaseUI& steady, const maid::BaseUI& control, const std::string& what,
         const std::string& shotFirst = {})
     {
-        waitFor(what, Region::around(*steady.artwork));
-        if (!shotFirst.empty())
-            shot(shotFirst);
-        Rectangle bounds = control.artwork->getBounds();
-        double x = std::floor(bounds.x + bounds.width / 2);
-        double y = std::floor(bounds.y + bounds.height / 2);
+        auto [x, y] = aimAt(steady, control, what, shotFirst);
         write("click " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " " + what);
-        m_app->moveTo(x, y);
         m_app->click(x, y);
         settle();
     }
@@ -156,15 +151,9 @@ public:
     void doubleClick(
         const maid::BaseUI& control, double secondsApart, const std::string& what, const std::string& shotFirst = {})
     {
-        waitFor(what, Region::around(*control.artwork));
-        if (!shotFirst.empty())
-            shot(shotFirst);
-        Rectangle bounds = control.artwork->getBounds();
-        double x = std::floor(bounds.x + bounds.width / 2);
-        double y = std::floor(bounds.y + bounds.height / 2);
+        auto [x, y] = aimAt(control, control, what, shotFirst);
         write("doubleclick " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " "
             + std::to_string(int(secondsApart * 1000)) + " " + what);
-        m_app->moveTo(x, y);
         m_app->click(x, y);
         m_app->stepSeconds(secondsApart);
         m_app->click(x, y);
@@ -228,6 +217,21 @@ public:
     }
 
 private:
+    // Waits for the steady control to look as it does here and takes a screenshot if named;
+    // then moves the pointer to the middle of the control, on whole pixels, and gives it.
+    std::pair<double, double> aimAt(
+        const maid::BaseUI& steady, const maid::BaseUI& control, const std::string& what, const std::string& shotFirst)
+    {
+        waitFor(what, Region::around(*steady.artwork));
+        if (!shotFirst.empty())
+            shot(shotFirst);
+        Rectangle bounds = control.artwork->getBounds();
+        double x = std::floor(bounds.x + bounds.width / 2);
+        double y = std::floor(bounds.y + bounds.height / 2);
+        m_app->moveTo(x, y);
+        return { x, y };
+    }
+
     // Lets fades end and queued notices pass, as a patient player would.
     void settle()
     {
