@@ -3,9 +3,10 @@
 // the screen must show (reference pictures) before each step. The script's driver replays it
 // against the real program under a virtual X display; the positions come from the game itself.
 //
-// Usage: play_through_planner <width> <height> <output folder> [play|cpu|wide]; the cpu flow
-// shows the title and a running estate for the driver to measure, the wide flow scales the
-// game to fit a window wider than its proportion.
+// Usage: play_through_planner <width> <height> <output folder> [play|cpu|wide|double]; the cpu
+// flow shows the title and a running estate for the driver to measure, the wide flow scales
+// the game to fit a window wider than its proportion, the double flow double-clicks where a
+// click brings a new screen or changes the page.
 #include "game/ApplicationMain.h"
 #include "game/GameControllers.h"
 #include "game/Main.h"
@@ -34,6 +35,7 @@
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CharacterUI.h"
 #include "game/ui/IconButtonUI.h"
+#include "game/ui/MaidPageUI.h"
 #include "game/ui/MaidRowUI.h"
 #include "game/ui/MapInfoPanelUI.h"
 #include "game/ui/MapMarkerUI.h"
@@ -58,6 +60,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -137,14 +140,22 @@ public:
     void clickOnceShown(const maid::BaseUI& steady, const maid::BaseUI& control, const std::string& what,
         const std::string& shotFirst = {})
     {
-        waitFor(what, Region::around(*steady.artwork));
-        if (!shotFirst.empty())
-            shot(shotFirst);
-        Rectangle bounds = control.artwork->getBounds();
-        double x = std::floor(bounds.x + bounds.width / 2);
-        double y = std::floor(bounds.y + bounds.height / 2);
+        auto [x, y] = aimAt(steady, control, what, shotFirst);
         write("click " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " " + what);
-        m_app->moveTo(x, y);
+        m_app->click(x, y);
+        settle();
+    }
+
+    // As `click`, with a second click on the same spot the given time after the first, as a
+    // double-click comes.
+    void doubleClick(
+        const maid::BaseUI& control, double secondsApart, const std::string& what, const std::string& shotFirst = {})
+    {
+        auto [x, y] = aimAt(control, control, what, shotFirst);
+        write("doubleclick " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " "
+            + std::to_string(int(secondsApart * 1000)) + " " + what);
+        m_app->click(x, y);
+        m_app->stepSeconds(secondsApart);
         m_app->click(x, y);
         settle();
     }
@@ -206,6 +217,21 @@ public:
     }
 
 private:
+    // Waits for the steady control to look as it does here and takes a screenshot if named;
+    // then moves the pointer to the middle of the control, on whole pixels, and gives it.
+    std::pair<double, double> aimAt(
+        const maid::BaseUI& steady, const maid::BaseUI& control, const std::string& what, const std::string& shotFirst)
+    {
+        waitFor(what, Region::around(*steady.artwork));
+        if (!shotFirst.empty())
+            shot(shotFirst);
+        Rectangle bounds = control.artwork->getBounds();
+        double x = std::floor(bounds.x + bounds.width / 2);
+        double y = std::floor(bounds.y + bounds.height / 2);
+        m_app->moveTo(x, y);
+        return { x, y };
+    }
+
     // Lets fades end and queued notices pass, as a patient player would.
     void settle()
     {
@@ -321,9 +347,11 @@ void playFirstGame(Planner& plan)
     plan.remember("maid-list", maidListTop(*list));
     plan.click(*list->backButton, "back-from-list");
 
+    // Double-clicked, "Save Game" opens the save screen alone: slot 2 under the second click
+    // still shows empty when it is clicked.
     plan.key(pf::display::Keyboard::ESCAPE, "Escape");
     auto menu = plan.expectShown<maid::PauseScreen>("game menu");
-    plan.click(*menu->saveGameButton, "save-game", "09-game-menu");
+    plan.doubleClick(*menu->saveGameButton, 0.25, "save-game-double-clicked", "09-game-menu");
     auto save = plan.expectShown<maid::SaveGameScreen>("save screen");
     plan.click(*save->slotButtons.at(2), "slot-2");
     plan.click(*save->backButton, "back-from-save", "10-saved");
@@ -427,6 +455,68 @@ void playWide(Planner& plan)
     plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
 }
 
+// The double-clicks a player makes on what a click brings, each of which must do what one
+// click does: "Save Game" (the save screen, slot 2 under the second click left empty), the
+// save screen's auto-save slot (the game menu, its "New Game" under the second click not
+// pressed), "Load Game" (the load screen, slot 1 not loaded), "Fire" on the page of the first
+// of the estate's maids (she alone leaves, the next one shown) and "Transfer" on the second
+// row of the maid list (she alone moves, not the maid sorted into her row).
+void playDoubleClicks(Planner& plan)
+{
+    plan.start();
+    auto estate = startNewGame(plan);
+    plan.key(pf::display::Keyboard::ESCAPE, "Escape");
+    auto menu = plan.expectShown<maid::PauseScreen>("game menu");
+    plan.doubleClick(*menu->saveGameButton, 0.25, "save-game", "d01-game-menu");
+    auto save = plan.expectShown<maid::SaveGameScreen>("save screen");
+    plan.waitFor("slots-empty",
+        Region::around(*save->slotButtons.at(1)->artwork).joined(Region::around(*save->slotButtons.at(3)->artwork)));
+    plan.shot("d02-save-screen-after-double-click");
+    plan.click(*save->slotButtons.at(1), "slot-1");
+
+    plan.click(*plan.expectShown<maid::PauseScreen>("game menu")->saveGameButton, "save-game");
+    save = plan.expectShown<maid::SaveGameScreen>("save screen");
+    plan.doubleClick(*save->slotButtons.at(0), 0.45, "auto-save-slot", "d03-save-screen");
+    menu = plan.expectShown<maid::PauseScreen>("game menu after the auto-save");
+    plan.waitFor("game-menu", Region::around(*menu->newGameButton->artwork));
+    plan.shot("d04-game-menu-after-double-click");
+
+    plan.doubleClick(*menu->loadGameButton, 0.15, "load-game");
+    auto load = plan.expectShown<maid::LoadGameScreen>("load screen");
+    plan.waitFor("load-screen", Region::around(*load->backButton->artwork));
+    plan.shot("d05-load-screen-after-double-click");
+    plan.click(*load->backButton, "back-from-load");
+    plan.click(*plan.expectShown<maid::PauseScreen>("game menu")->continueButton, "continue");
+
+    for (const char* shotFirst : { "d06-estate", "", "" }) // a hire leads back to the estate
+        hireRecruits(plan, *plan.expectShown<maid::EstateScreen>("estate"), 1, shotFirst);
+    estate = plan.expectShown<maid::EstateScreen>("estate with its maids");
+    plan.click(*estate->maidListButton, "maid-list");
+    auto list = plan.expectShown<maid::MaidListScreen>("maid list");
+    plan.clickOnceShown(*list->viewMaidButton, *list->maidRows.front(), "first-row", "d07-maid-list");
+    plan.click(*list->viewMaidButton, "view-info");
+    auto page = plan.expectShown<maid::PersonalityScreen>("her page");
+    plan.doubleClick(*page->fireButton, 0.25, "fire", "d08-her-page");
+    page = plan.expectShown<maid::PersonalityScreen>("the next maid's page");
+    plan.waitFor("two-left", Region::around(*page->page->textHired->artwork));
+    plan.shot("d09-page-after-double-click");
+    plan.click(*page->backButton, "back-from-page");
+
+    plan.click(*plan.expectShown<maid::EstateScreen>("estate")->mapButton, "world-map");
+    buyASite(plan);
+    plan.click(*plan.expectShown<maid::EstateScreen>("bought estate")->maidListButton, "maid-list");
+    list = plan.expectShown<maid::MaidListScreen>("maid list of the bought estate");
+    plan.doubleClick(*list->maidRows.at(1)->moveButton, 0.15, "transfer-row-2", "d10-maid-list");
+    // Recruits' names differ from the real game's: what each row says of where she works.
+    plan.waitFor("one-moved",
+        Region::around(*list->maidRows.at(0)->workStatus->artwork)
+            .joined(Region::around(*list->maidRows.at(1)->moveButton->artwork)));
+    plan.shot("d11-maid-list-after-double-click");
+
+    plan.key(pf::display::Keyboard::ESCAPE, "Escape");
+    plan.clickToExit(*plan.expectShown<maid::PauseScreen>("game menu")->creditsButton, 200);
+}
+
 // The title, then the first estate with its rooms filled and time running, each shown for
 // a minute while the driver measures the program's processor use.
 void measureProcessorUse(Planner& plan)
@@ -448,8 +538,8 @@ void measureProcessorUse(Planner& plan)
 int main(int argc, char** argv)
 {
     const std::string flow = argc == 5 ? argv[4] : "play";
-    if ((argc != 4 && argc != 5) || (flow != "play" && flow != "cpu" && flow != "wide")) {
-        std::fprintf(stderr, "usage: %s <width> <height> <output folder> [play|cpu|wide]\n", argv[0]);
+    if ((argc != 4 && argc != 5) || (flow != "play" && flow != "cpu" && flow != "wide" && flow != "double")) {
+        std::fprintf(stderr, "usage: %s <width> <height> <output folder> [play|cpu|wide|double]\n", argv[0]);
         return EXIT_FAILURE;
     }
     const std::filesystem::path folder = argv[3];
@@ -471,6 +561,8 @@ int main(int argc, char** argv)
             measureProcessorUse(plan);
         } else if (flow == "wide") {
             playWide(plan);
+        } else if (flow == "double") {
+            playDoubleClicks(plan);
         } else {
             playFirstGame(plan);
             playSavedGame(plan);

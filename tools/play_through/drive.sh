@@ -3,6 +3,7 @@
 #   start                        start the program
 #   wait REF X Y W H WHAT        until the region looks as in the reference picture
 #   click X Y WHAT               click there
+#   doubleclick X Y MS WHAT      click there twice, MS milliseconds apart
 #   key NAME                     press and release the key
 #   changing X Y W H WHAT        until the region changes
 #   remember NAME X Y W H        keep the region as it is now
@@ -80,6 +81,10 @@ while read -r command a b c d e f; do
     click)
       alive
       xdotool mousemove "$a" "$b" && sleep 0.1 && xdotool click 1 || fail "cannot click $c"
+      ;;
+    doubleclick)
+      alive
+      xdotool mousemove "$a" "$b" && sleep 0.1 && xdotool click --repeat 2 --delay "$c" 1 || fail "cannot click $d"
       ;;
     key)
       alive

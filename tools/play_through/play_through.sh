@@ -2,8 +2,9 @@
 # Plans the play-through headless, then plays it in the real program's window on a virtual
 # X display (1280x720 unless a size is given) with an empty data folder. Screenshots of every
 # step are left in the work folder. The optional flow "cpu" measures the program's processor
-# use instead, "wide" plays scale to fit on a window wider than the game's proportion.
-#   play_through.sh GAME PLANNER WORK [play|cpu|wide] [WIDTHxHEIGHT]
+# use instead, "wide" plays scale to fit on a window wider than the game's proportion,
+# "double" double-clicks where a click brings a new screen or changes the page.
+#   play_through.sh GAME PLANNER WORK [play|cpu|wide|double] [WIDTHxHEIGHT]
 set -euo pipefail
 game=$1
 planner=$2

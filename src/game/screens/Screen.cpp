@@ -1,6 +1,7 @@
 #include "game/screens/Screen.h"
 
 #include "game/controller/EventBus.h"
+#include "game/ui/PressGate.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/ValueText.h"
 #include "platform/tween/Tweener.h"
@@ -24,6 +25,7 @@ void Screen::show()
         m_setupFlag = true;
     }
     artwork->setAlpha(0);
+    PressGate::hold(); // while it fades in
     std::weak_ptr<Screen> self = weak_from_this();
     pf::tween::tween(artwork, FADE_IN_SECONDS, { { "alpha", 1 } }).onComplete([self] {
         if (auto screen = self.lock())

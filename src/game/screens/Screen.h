@@ -14,7 +14,8 @@ namespace maid {
 
 // Base of the full-window screens. The screen controller adds `artwork` to its screen layer
 // when the screen is shown and removes it when another replaces it. Controls are built once,
-// in `setup`, at the first show; every show fades the screen in and asks for its colour.
+// in `setup`, at the first show; every show fades the screen in, taking no press until it has
+// appeared, and asks for its colour.
 class Screen : public pf::rt::Object, public std::enable_shared_from_this<Screen> {
 public:
     static constexpr int WIDTH = 960;

@@ -2,6 +2,7 @@
 
 #include "game/Main.h"
 #include "game/core/ScreenController.h"
+#include "game/ui/PressGate.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Event.h"
 #include "platform/tween/Tweener.h"
@@ -9,8 +10,6 @@
 namespace maid {
 
 using pf::display::MouseEvent;
-
-std::weak_ptr<ActionButtonUI> ActionButtonUI::s_pending;
 
 ActionButtonUI::ActionButtonUI()
 {
@@ -52,7 +51,11 @@ void ActionButtonUI::onActivationComplete()
     // button would stay pending and never act again.
     struct ClearWhenDone {
         bool& waiting;
-        ~ClearWhenDone() { waiting = false; }
+        ~ClearWhenDone()
+        {
+            waiting = false;
+            PressGate::actionDone();
+        }
     } clear { waitingOnActivation };
     if (screenChangesNow() != m_screenChangesAtPress)
         return;
@@ -64,20 +67,14 @@ void ActionButtonUI::onActivationComplete()
 
 void ActionButtonUI::activate()
 {
-    if (waitingOnActivation || !action || actionPendingOutside(*artwork))
+    if (waitingOnActivation || !action || !PressGate::admits(*artwork))
         return;
     waitingOnActivation = true;
     m_screenChangesAtPress = screenChangesNow();
+    PressGate::actionPending(artwork);
     // Holds the button, so the action runs even when its holder lets go of it meanwhile.
     auto self = std::static_pointer_cast<ActionButtonUI>(shared_from_this());
-    s_pending = self;
     pf::tween::timer(ACTIVATION_DELAY_SECONDS).onComplete([self] { self->onActivationComplete(); });
-}
-
-bool ActionButtonUI::actionPendingOutside(const pf::display::DisplayObjectContainer& control)
-{
-    auto pending = s_pending.lock();
-    return pending && pending->waitingOnActivation && !control.contains(pending->artwork.get());
 }
 
 void ActionButtonUI::onMouseClick() { }

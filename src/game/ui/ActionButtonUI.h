@@ -13,20 +13,16 @@ namespace maid {
 
 // What the picture and text buttons share: a face that follows the pointer and an action run
 // 0.1 s after a press, with the button as its one argument. An action acts on what the player
-// saw at the press, or not at all: while one button's action is pending, a press on it or on
-// any other button starts nothing (the other's action would come first and change the page
-// under it), and a pending action does nothing once the screen it was pressed on has been
-// replaced. It acts also when the button was disabled, hidden or removed meanwhile.
+// saw at the press, or not at all: a press starts nothing unless the press gate admits it (no
+// other action pending, nothing new still appearing), a pending action does nothing once the
+// screen it was pressed on has been replaced, and what it changed holds the presses after it.
+// It acts also when the button was disabled, hidden or removed meanwhile.
 class ActionButtonUI : public BaseUI {
 public:
     // Takes the button as its payload, so a signal's dispatchFunction() can be an action.
     using Action = std::function<void(const pf::rt::Dynamic&)>;
 
     static constexpr double ACTIVATION_DELAY_SECONDS = 0.1;
-
-    // Whether a button outside `control` has its action pending. Other controls that act at
-    // once on a press ask it too: such a press would change what that action acts on.
-    static bool actionPendingOutside(const pf::display::DisplayObjectContainer& control);
 
     virtual void onMouseUp();
     virtual void onMouseDown();
@@ -57,8 +53,6 @@ private:
 
     // The screen controller's count of changes at the press that started the activation.
     uint64_t m_screenChangesAtPress { 0 };
-    // The button whose action is pending, if any; there is at most one.
-    static std::weak_ptr<ActionButtonUI> s_pending;
 };
 
 } // namespace maid

@@ -2,7 +2,7 @@
 
 #include "game/dbvos/AssetRow.h"
 #include "game/dbvos/CharacterRow.h"
-#include "game/ui/ActionButtonUI.h"
+#include "game/ui/PressGate.h"
 #include "platform/tween/Tweener.h"
 
 #include <stdexcept>
@@ -37,8 +37,8 @@ void CharacterUI::setup(std::shared_ptr<CharacterRow> character)
 void CharacterUI::onCharacterTouch()
 {
     // A selection now would change the character that a pending "Choose" acts on.
-    if (!ActionButtonUI::actionPendingOutside(*artwork))
-        clicked.dispatch(std::static_pointer_cast<CharacterUI>(shared_from_this()));
+    PressGate::actOnPress(
+        *artwork, [this] { clicked.dispatch(std::static_pointer_cast<CharacterUI>(shared_from_this())); });
 }
 
 void CharacterUI::drawShadow(int offsetY)

@@ -4,6 +4,7 @@
 #include "game/model/Estate.h"
 #include "game/model/Maid.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PressGate.h"
 
 #include <stdexcept>
 
@@ -84,8 +85,7 @@ MaidRowUI& MaidRowUI::setup()
 void MaidRowUI::onMouseDown()
 {
     // A selection now would change the maid that a pending "View" acts on.
-    if (!ActionButtonUI::actionPendingOutside(*artwork))
-        clicked.dispatch(weakSelf<MaidRowUI>().lock());
+    PressGate::actOnPress(*artwork, [this] { clicked.dispatch(weakSelf<MaidRowUI>().lock()); });
 }
 
 void MaidRowUI::layOutTexts()

@@ -8,6 +8,7 @@
 #include "game/dbvos/EstateTaskRow.h"
 #include "game/model/Maid.h"
 #include "game/ui/BubbleCircleUI.h"
+#include "game/ui/PressGate.h"
 #include "platform/runtime/ValueText.h"
 #include "platform/tween/Tweener.h"
 
@@ -225,10 +226,13 @@ void MaidUI::onPlayTimeChanged(const Dynamic&)
 
 void MaidUI::onMaidFondle()
 {
-    if (walkViewShowing())
-        onMaidAnimationFondle();
-    else
-        onMaidPoseFondle();
+    // On the estate a click opens her page, which would replace the screen a pending press acts on.
+    PressGate::actOnPress(*artwork, [this] {
+        if (walkViewShowing())
+            onMaidAnimationFondle();
+        else
+            onMaidPoseFondle();
+    });
 }
 
 void MaidUI::onMaidAnimationFondle()

@@ -19,8 +19,8 @@ class Task;
 
 // The figure of one maid: a small walking figure facing one of four ways, or a large one in
 // one of four poses, with a bubble above the walker showing her task and the work left.
-// It follows her task signals, turns or changes pose on a click, and changes pose when
-// play time is switched.
+// It follows her task signals, turns or changes pose on a click the press gate admits, and
+// changes pose when play time is switched.
 //
 // Nothing it listens to keeps it alive: a figure that its holder drops is freed, leaves its
 // maid's signals at once and the play-time signal when the next figure is made.

@@ -3,7 +3,7 @@
 #include "game/Main.h"
 #include "game/dbvos/AgencyRow.h"
 #include "game/dbvos/AssetRow.h"
-#include "game/ui/ActionButtonUI.h"
+#include "game/ui/PressGate.h"
 #include "platform/assets/Assets.h"
 #include "platform/tween/Tweener.h"
 
@@ -56,8 +56,8 @@ void ShieldUI::upState()
 void ShieldUI::onMouseClick()
 {
     // A selection now would change the agency that a pending forward arrow acts on.
-    if (!ActionButtonUI::actionPendingOutside(*artwork))
-        clicked.dispatch(std::static_pointer_cast<ShieldUI>(shared_from_this()));
+    PressGate::actOnPress(
+        *artwork, [this] { clicked.dispatch(std::static_pointer_cast<ShieldUI>(shared_from_this())); });
 }
 
 void ShieldUI::setup(std::shared_ptr<AgencyRow> shown)

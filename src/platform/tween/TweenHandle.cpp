@@ -32,4 +32,10 @@ TweenHandle& TweenHandle::onComplete(std::function<void()> callback)
     return with([&](Tween& tween) { tween.setOnComplete(std::move(callback)); });
 }
 
+bool TweenHandle::isRunning() const
+{
+    auto tween = m_tween.lock();
+    return tween && tween->isRunning();
+}
+
 } // namespace pf::tween

@@ -27,6 +27,9 @@ public:
     TweenHandle& onUpdate(std::function<void()> callback);
     TweenHandle& onComplete(std::function<void()> callback);
 
+    // Whether the tween or delayed call has yet to end (false for a handle made empty).
+    bool isRunning() const;
+
     // A callback with arguments, bound now: onComplete(&Connector::storeParticle, connector, particle).
     template <class Function, class Argument, class... Arguments>
     TweenHandle& onUpdate(Function&& function, Argument&& argument, Arguments&&... arguments)

@@ -16,6 +16,8 @@
 #include "game/controller/GameStores.h"
 #include "game/controller/KeyController.h"
 #include "game/controller/TimeController.h"
+#include "game/dbvos/AgencyRow.h"
+#include "game/dbvos/DBVOsModel.h"
 #include "game/model/Estate.h"
 #include "game/model/Maid.h"
 #include "game/model/SaveGame.h"
@@ -27,6 +29,8 @@
 #include "game/screens/PauseScreen.h"
 #include "game/screens/PersonalityScreen.h"
 #include "game/support/GameFixture.h"
+#include "game/ui/ButtonUI.h"
+#include "game/ui/MaidPageUI.h"
 #include "platform/runtime/EventDelivery.h"
 #include "platform/store/SharedObject.h"
 
@@ -52,6 +56,7 @@ constexpr long DEFAULT_STEPS = 10000;
 constexpr long RENDER_EVERY_STEPS = 25;
 constexpr size_t TURNS_REMEMBERED = 30;
 constexpr long TAKE_WAY_OUT_EVERY_STEPS = 50;
+constexpr long VISIT_A_PAGE_OF_MAIDS_EVERY_STEPS = 60;
 
 uint64_t numberFromEnvironment(const char* name, uint64_t fallback)
 {
@@ -133,12 +138,14 @@ protected:
     std::optional<std::string> play(long count, DroppedErrors& dropped, PlayTally& tally)
     {
         RandomPlayer player(app, seed());
-        player.beforeEachPressOfAPair([this] { noteMaidShown(); });
+        player.beforeEachPressOfAPair([this] { notePressOfAPair(); });
+        player.pressPairsOftenAmong([this] { return actionAndPagingShown(); });
         std::deque<std::string> recent;
         for (long step = 1; step <= count; ++step) {
             std::string turn;
             m_maidsShownAtPresses.clear();
             m_maidsHiredOrFired.clear();
+            m_pairPressed = false;
             try {
                 turn = player.playTurn();
                 if (step % RENDER_EVERY_STEPS == 0)
@@ -165,6 +172,8 @@ protected:
                 if (auto other = whyAHireOrDismissalConcernedAMaidNotShown())
                     return failure(step, recent, *other);
             }
+            if (step % VISIT_A_PAGE_OF_MAIDS_EVERY_STEPS == 0)
+                visitAPageOfMaids(step);
             if (step % TAKE_WAY_OUT_EVERY_STEPS == 0) {
                 if (auto stuck = takeWayOut(dropped)) {
                     recent.push_back(std::to_string(step) + ": took the way out of " + screenName);
@@ -187,6 +196,7 @@ protected:
         auto screen = shownScreen();
         auto back = PlayableCheck::backControlOf(*screen);
         if (back) {
+            waitUntilPressesActOn(*back->artwork);
             app.clickOn(*back->artwork);
             app.stepSeconds(0.15); // a button acts 0.1 s after the press
         } else {
@@ -232,9 +242,64 @@ protected:
         return std::nullopt;
     }
 
-    // The maid on the hiring or the personality page, if one of them is shown.
-    void noteMaidShown()
+    // Leads a player who is playing a game to its estate and on to a page of maids, as the
+    // estate's icons and figures lead there: in turn an agency's recruits and the page of a
+    // maid of the estate, when it has one.
+    void visitAPageOfMaids(long step)
     {
+        auto game = Main::activeGame();
+        if (!game || !game->currentEstate)
+            return;
+        std::shared_ptr<Maid> resident;
+        if (step / VISIT_A_PAGE_OF_MAIDS_EVERY_STEPS % 2 == 0) {
+            for (const auto& maid : game->hiredMaids)
+                if (maid->assignedLocationId == game->currentEstate->getId())
+                    resident = maid;
+        }
+        const auto& agencies = *Main::dataModel().AGENCY;
+        auto agency
+            = agencies.getRowCast(int32_t(step / VISIT_A_PAGE_OF_MAIDS_EVERY_STEPS % agencies.get_rowList().size()));
+        pf::rt::deliver([&] {
+            if (!shown<EstateScreen>())
+                EventBus::requestEstateScreen.dispatch(game->currentEstate);
+        });
+        pf::rt::deliver([&] {
+            if (resident)
+                EventBus::requestPersonalityScreen.dispatch(resident);
+            else
+                EventBus::requestHiringScreen.dispatch(agency);
+        });
+    }
+
+    // On the hiring and the personality page, the page's action and its paging buttons.
+    RandomPlayer::Controls actionAndPagingShown() const
+    {
+        std::shared_ptr<BaseUI> action;
+        std::shared_ptr<MaidPageUI> page;
+        if (auto hiring = shown<HiringScreen>()) {
+            action = hiring->hireButton;
+            page = hiring->page;
+        } else if (auto personality = shown<PersonalityScreen>()) {
+            action = personality->fireButton;
+            page = personality->page;
+        } else {
+            return {};
+        }
+        RandomPlayer::Controls controls;
+        for (const std::shared_ptr<BaseUI>& control :
+            { action, std::shared_ptr<BaseUI>(page->nextButton), std::shared_ptr<BaseUI>(page->previousButton) })
+            if (pf::app::HeadlessApp::isShown(*control->artwork))
+                controls.push_back(control->artwork);
+        return controls;
+    }
+
+    // Before each press of a pair: the maid on the hiring or the personality page, if one of
+    // them is shown. What an earlier turn's press did before the pair is not the pair's.
+    void notePressOfAPair()
+    {
+        if (!m_pairPressed)
+            m_maidsHiredOrFired.clear();
+        m_pairPressed = true;
         if (auto hiring = shown<HiringScreen>())
             m_maidsShownAtPresses.push_back(hiring->maid);
         else if (auto personality = shown<PersonalityScreen>())
@@ -331,7 +396,9 @@ protected:
     // How often the estate screen was told an estate to show (each telling asks for its
     // monthly task totals).
     long m_estatesTold { 0 };
-    // Within one turn: the maids on the page at each press of a pair, and those hired or dismissed.
+    // Within one turn: whether a pair's first press came, the maids on the page at each press
+    // of it, and those hired or dismissed from its first press on.
+    bool m_pairPressed { false };
     std::vector<std::shared_ptr<Maid>> m_maidsShownAtPresses;
     std::vector<std::shared_ptr<Maid>> m_maidsHiredOrFired;
 

@@ -118,6 +118,11 @@ std::string RandomPlayer::playTurn()
         { 6, &RandomPlayer::waitAWhile },
     } };
     m_pressedTwoAtOnce = false;
+    if (m_pairedOften && m_pairedOften().size() >= 2 && between(0, 1) == 0) {
+        std::string done = pressTwoOfThePageAtOnce();
+        m_app.step(between(1, 12));
+        return done;
+    }
     int total = 0;
     for (const TurnKind& kind : kinds)
         total += kind.weight;
@@ -181,20 +186,37 @@ std::string RandomPlayer::clickShownControl()
     return done;
 }
 
-// Two places of the same screen, one frame apart: both presses come before either button acts.
 std::string RandomPlayer::pressTwoAtOnce()
 {
     auto first = pickShownControl();
     auto second = pickShownControl();
     if (!first || !second || first->object == second->object)
         return clickShownControl();
+    return pressAtOnce(*first, *second);
+}
+
+// Two of the page's own controls after a look at the page, long enough for it to take presses.
+std::string RandomPlayer::pressTwoOfThePageAtOnce()
+{
+    m_app.step(between(12, 24));
+    Controls controls = m_pairedOften(); // what the page shows now, an earlier press having acted
+    if (controls.size() < 2)
+        return "looked at the page";
+    size_t first = size_t(between(0, int(controls.size()) - 1));
+    size_t second = (first + size_t(between(1, int(controls.size()) - 1))) % controls.size();
+    return pressAtOnce({ kindOf(*controls[first]), controls[first] }, { kindOf(*controls[second]), controls[second] });
+}
+
+// Two places of the same screen, one frame apart: both presses come before either button acts.
+std::string RandomPlayer::pressAtOnce(const ShownControl& first, const ShownControl& second)
+{
     if (m_beforePressOfAPair)
         m_beforePressOfAPair();
-    std::string done = clickOn(*first);
+    std::string done = clickOn(first);
     m_app.step();
     if (m_beforePressOfAPair)
         m_beforePressOfAPair();
-    done += ", at once " + clickOn(*second);
+    done += ", at once " + clickOn(second);
     m_pressedTwoAtOnce = true;
     return done;
 }

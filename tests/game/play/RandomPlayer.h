@@ -10,6 +10,7 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace maid::test {
 
@@ -30,6 +31,10 @@ public:
     bool pressedTwoAtOnce() const { return m_pressedTwoAtOnce; }
     // Runs just before each of two presses at once, so that a check can note what was shown.
     void beforeEachPressOfAPair(std::function<void()> note) { m_beforePressOfAPair = std::move(note); }
+    // Gives the controls of the page shown that the player presses two at once in every other
+    // turn, after a look at the page (its action and its paging buttons, say); none elsewhere.
+    using Controls = std::vector<std::shared_ptr<pf::display::DisplayObject>>;
+    void pressPairsOftenAmong(std::function<Controls()> controls) { m_pairedOften = std::move(controls); }
 
 private:
     struct ShownControl {
@@ -41,6 +46,8 @@ private:
     std::string clickOn(const ShownControl& control);
     std::string clickShownControl();
     std::string pressTwoAtOnce();
+    std::string pressAtOnce(const ShownControl& first, const ShownControl& second);
+    std::string pressTwoOfThePageAtOnce();
     std::string clickAnywhere();
     std::string drag();
     std::string hover();
@@ -56,6 +63,7 @@ private:
     std::mt19937_64 m_random;
     bool m_pressedTwoAtOnce { false };
     std::function<void()> m_beforePressOfAPair;
+    std::function<Controls()> m_pairedOften;
 };
 
 } // namespace maid::test

@@ -90,11 +90,6 @@ protected:
         }
         return hired;
     }
-    void click(const BaseUI& control)
-    {
-        app.clickOn(*control.artwork);
-        app.stepSeconds(0.15); // a button acts 0.1 s after the press
-    }
     // A key as the window delivers it: pressed, its character typed, released.
     void typeKey(int keyCode, const std::string& character)
     {

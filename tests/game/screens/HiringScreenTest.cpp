@@ -71,11 +71,6 @@ protected:
                  std::pair { "maidHired", &EventBus::maidHired } })
             log.watch(name, *signal);
     }
-    void click(const BaseUI& control)
-    {
-        app.clickOn(*control.artwork);
-        app.stepSeconds(0.15); // a button acts 0.1 s after the press
-    }
     void previous() { click(*screen->page->previousButton); }
     void next() { click(*screen->page->nextButton); }
     void hire() { click(*screen->hireButton); }

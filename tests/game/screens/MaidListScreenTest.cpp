@@ -53,7 +53,11 @@ protected:
                 names.push_back(row->nameText->getText());
         return names;
     }
-    void clickRow(const MaidRowUI& row) { app.clickOn(*row.nameText->text); }
+    void clickRow(const MaidRowUI& row)
+    {
+        waitUntilPressesActOn(*row.artwork);
+        app.clickOn(*row.nameText->text);
+    }
     static int32_t seedPose(const Maid& maid) { return Maid::generateSeed(maid.name) % 4; }
 };
 

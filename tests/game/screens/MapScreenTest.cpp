@@ -83,12 +83,6 @@ protected:
                 return shown;
         throw std::runtime_error("No marker for location " + std::to_string(locationId));
     }
-    // Presses take effect a tenth of a second later, as on every picture button.
-    void click(const BaseUI& control)
-    {
-        app.clickOn(*control.artwork);
-        app.stepSeconds(0.15);
-    }
     void pressMarker(int32_t locationId) { click(*marker(locationId)); }
     void pressBack() { click(*screen->backButton); }
     std::string title() const { return screen->textMapName->getText(); }

@@ -253,7 +253,7 @@ TEST_F(PersonalityScreenTest, AMaidOfAnotherEstateChosenInTheMaidListIsTheOneSho
     auto list = shown<MaidListScreen>();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->maidRows[2]->model, atBridesBay[1]); // Cora, then Ada and Beatrice
-    app.clickOn(*list->maidRows[2]->nameText->text);
+    click(*list->maidRows[2]);
     clickText("View Info");
 
     auto page = shown<PersonalityScreen>();

@@ -61,6 +61,7 @@ protected:
     }
     void clickSlot(size_t slot)
     {
+        waitUntilPressesActOn(*shownScreen()->artwork);
         app.click(SLOTS_X, 100 + 60 * static_cast<double>(slot));
         app.stepSeconds(0.15);
     }

@@ -47,11 +47,6 @@ protected:
         app.stepSeconds(SETTLED_SECONDS);
         return screen;
     }
-    void click(const BaseUI& control)
-    {
-        app.clickOn(*control.artwork);
-        app.stepSeconds(0.15); // a button acts 0.1 s after the press
-    }
     static bool detailsShown(const SelectCharacterScreen& screen)
     {
         const std::shared_ptr<BaseUI> widgets[] = { screen.titleText, screen.descriptionText, screen.chooseButton,

@@ -43,11 +43,7 @@ protected:
         log.entries.clear();
         return shown<SettingsScreen>();
     }
-    void flip(const SettingToggleUI& row)
-    {
-        app.clickOn(*row.toggleButton->artwork);
-        app.stepSeconds(0.15);
-    }
+    void flip(const SettingToggleUI& row) { click(*row.toggleButton); }
     // What the settings store holds, as the next start-up reads it.
     static Settings storedSettings()
     {

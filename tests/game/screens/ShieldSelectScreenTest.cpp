@@ -51,13 +51,9 @@ protected:
     std::shared_ptr<ShieldUI> choose(size_t agencyIndex)
     {
         auto shield = shieldsInTableOrder().at(agencyIndex);
+        waitUntilPressesActOn(*shield->artwork);
         app.clickOn(*shield->artwork);
         return shield;
-    }
-    void click(const BaseUI& control)
-    {
-        app.clickOn(*control.artwork);
-        app.stepSeconds(0.15); // a picture button acts 0.1 s after the press
     }
     static std::shared_ptr<pf::display::BitmapData> picture(const std::string& path)
     {

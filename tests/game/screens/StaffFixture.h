@@ -14,7 +14,6 @@
 #include "game/screens/RequestLog.h"
 #include "game/support/ContentIds.h"
 #include "game/support/GameFixture.h"
-#include "game/ui/BaseUI.h"
 
 #include <memory>
 #include <string>
@@ -62,12 +61,6 @@ protected:
         for (const auto& maid : maids)
             names.push_back(maid->name);
         return names;
-    }
-    // Clicks the control's middle and lets a button's delayed action run.
-    void click(const BaseUI& control)
-    {
-        app.clickOn(*control.artwork);
-        app.stepSeconds(0.15);
     }
     void watchRequests()
     {

@@ -10,6 +10,7 @@
 #include "game/dbvos/AgencyRow.h"
 #include "game/dbvos/DBVOsModel.h"
 #include "game/model/GameDate.h"
+#include "game/model/Player.h"
 #include "game/play/DroppedErrors.h"
 #include "game/play/PlayableCheck.h"
 #include "game/screens/ContinueScreen.h"
@@ -26,9 +27,11 @@
 #include "game/screens/ShieldSelectScreen.h"
 #include "game/screens/StaffFixture.h"
 #include "game/ui/ButtonUI.h"
+#include "game/ui/CharacterUI.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MaidPageUI.h"
 #include "game/ui/MaidRowUI.h"
+#include "game/ui/MaidUI.h"
 #include "game/ui/ShieldUI.h"
 #include "game/ui/TextUI.h"
 #include "platform/runtime/EventDelivery.h"
@@ -101,10 +104,11 @@ protected:
         EventBus::requestSaveInSlot.dispatch(2);
         return loadScreenFromTheGameMenu();
     }
-    // Presses the controls one frame apart, well within the buttons' 0.1 s delay, then lets
-    // every action due run.
+    // Presses the controls one frame apart, well within the buttons' 0.1 s delay, once presses
+    // act, then lets every action due run.
     void pressAtOnce(std::initializer_list<std::reference_wrapper<const BaseUI>> controls)
     {
+        waitUntilPressesActOn(*controls.begin()->get().artwork);
         for (const BaseUI& control : controls) {
             app.clickOn(*control.artwork);
             app.step();
@@ -221,6 +225,17 @@ TEST_F(StrandedPlayerTest, OrdinaryDelayedActionsActButAnActionWhoseScreenWasRep
                 pressAtOnce({ *estate->mapButton, *estate->backButton });
                 EXPECT_TRUE(shown<MapScreen>());
             } },
+        { "Escape a frame after the map icon: the game menu shows and the map does not open",
+            [&] {
+                auto estate = estateWithTimeRunning();
+                waitUntilPressesActOn(*estate->mapButton->artwork);
+                app.clickOn(*estate->mapButton->artwork);
+                app.step();
+                app.pressKey(KeyController::ESCAPE);
+                app.stepSeconds(0.2);
+                EXPECT_TRUE(shown<PauseScreen>());
+                EXPECT_TRUE(clock().isFrozen());
+            } },
         { "a way back pressed just after a button that left its screen does nothing",
             [&] {
                 estateWithTimeRunning();
@@ -242,8 +257,10 @@ TEST_F(StrandedPlayerTest, APairPressedWithinTheDelayActsOnlyOnWhatWasShownAtEac
     std::vector<std::shared_ptr<Maid>> fired;
     EventBus::maidHired.add(Listener([&hired](const Dynamic& maid) { hired.push_back(maid.as<Maid>()); }));
     EventBus::maidFired.add(Listener([&fired](const Dynamic& maid) { fired.push_back(maid.as<Maid>()); }));
-    // Presses the first control, and the second one frame later; then lets every action due run.
+    // Presses the first control once presses act, and the second one frame later; then lets
+    // every action due run.
     auto pressPair = [this](const BaseUI& first, const BaseUI& second) {
+        waitUntilPressesActOn(*first.artwork);
         app.clickOn(*first.artwork);
         app.step();
         app.clickOn(*second.artwork);
@@ -310,6 +327,26 @@ TEST_F(StrandedPlayerTest, APairPressedWithinTheDelayActsOnlyOnWhatWasShownAtEac
                 auto personality = shown<PersonalityScreen>();
                 ASSERT_TRUE(personality);
                 EXPECT_EQ(personality->currentMaid->name, selected->name);
+            } },
+        { "the maid list icon, then a maid's figure",
+            [&] {
+                auto estate = estateWithAMaid();
+                ASSERT_TRUE(estate);
+                ASSERT_EQ(estate->avatars.size(), 1u);
+                pressPair(*estate->maidListButton, *estate->avatars[0]);
+                EXPECT_TRUE(shown<MaidListScreen>());
+            } },
+        { "Choose, then the character chosen",
+            [&] {
+                EventBus::requestNewGame.dispatch();
+                auto selection = shown<SelectCharacterScreen>();
+                ASSERT_TRUE(selection);
+                app.stepSeconds(1.4); // the portraits have slid in
+                const auto& chosen = selection->characterAvatars[1];
+                click(*chosen);
+                pressPair(*selection->chooseButton, *chosen);
+                ASSERT_TRUE(shown<EstateScreen>());
+                EXPECT_EQ(Main::activeGame()->player->character, chosen->model);
             } },
         { "the agencies' forward arrow, then another shield",
             [&] {

@@ -83,14 +83,14 @@ TEST_F(VariationsScreenTest, GlobalKeysActHereAndComingBackShowsTheSameFigures)
 {
     auto screen = openWithV();
     auto figures = screen->avatars;
+    waitUntilPressesActOn(*figures[0]->artwork);
     app.click(180, 170); // the first figure turns
     ASSERT_EQ(figures[0]->facing, WalkDirectionEnum::SOUTH);
 
     app.pressKey(KEY_V); // asks for the screen already shown: nothing changes
     EXPECT_EQ(shownScreen(), screen);
 
-    app.clickOn(*screen->backButton->artwork);
-    app.stepSeconds(0.15);
+    click(*screen->backButton);
     EXPECT_TRUE(shown<PauseScreen>());
     app.pressKey(KEY_V);
     ASSERT_EQ(shownScreen(), screen);

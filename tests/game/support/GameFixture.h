@@ -8,6 +8,8 @@
 #include "game/core/ScreenController.h"
 #include "game/screens/Screen.h"
 #include "game/support/TemporaryDataHome.h"
+#include "game/ui/BaseUI.h"
+#include "game/ui/PressGate.h"
 
 #include "platform/app/HeadlessApp.h"
 #include "platform/assets/Assets.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -59,14 +62,34 @@ protected:
             throw std::runtime_error("No text \"" + std::string(text) + "\" is shown");
         return field;
     }
-    // Clicks in the middle of the shown text (a button's label, say) and lets a button's
-    // delayed activation run. A screen shown just now is clicked one frame into its fade-in.
+    // Clicks in the middle of the shown text (a button's label, say) as a player who has seen
+    // it, once presses on it act, and lets a button's delayed activation run.
     void clickText(std::string_view text)
     {
         if (auto field = app.findText(text); field && !pf::app::HeadlessApp::isShown(*field))
             app.step();
-        app.clickOn(*shownText(text));
+        auto field = shownText(text);
+        waitUntilPressesActOn(*field->parent());
+        app.clickOn(*field);
         app.stepSeconds(0.15);
+    }
+    // Clicks the control's middle once presses on it act, and lets a button's delayed action run.
+    void click(const BaseUI& control)
+    {
+        waitUntilPressesActOn(*control.artwork);
+        app.clickOn(*control.artwork);
+        app.stepSeconds(0.15);
+    }
+    // Steps until a press on the control would act: no other action pending, nothing new still
+    // appearing.
+    void waitUntilPressesActOn(const pf::display::DisplayObjectContainer& control)
+    {
+        const int64_t givenUpAt = app.now() + 2000;
+        while (!PressGate::admits(control)) {
+            if (app.now() > givenUpAt)
+                throw std::runtime_error("Presses were held for more than two seconds");
+            app.step();
+        }
     }
 
     TemporaryDataHome home;

@@ -1,10 +1,12 @@
 // Picture and text buttons: faces following the pointer, the action run once 0.1 s after a
-// press with the button as its argument, nothing while disabled, a throwing action that
-// leaves the button usable, and the text button's label boxes.
+// press with the button as its argument and a press within half a second after it doing
+// nothing, nothing while disabled, a throwing action that leaves the button usable, and the
+// text button's label boxes.
 #include "game/ui/ButtonUI.h"
 #include "game/core/Signal.h"
 #include "game/core/Text.h"
 #include "game/ui/IconButtonUI.h"
+#include "game/ui/PressGate.h"
 
 #include "ComponentFixture.h"
 
@@ -56,8 +58,10 @@ protected:
     static constexpr double X = 480;
     static constexpr double Y = 270;
 
+    // Once what the button placed before changed has been seen, so that presses act.
     std::shared_ptr<ActionButtonUI> placeButton(const ButtonKind& kind, ActionButtonUI::Action action)
     {
+        app.stepSeconds(PressGate::SEEING_SECONDS);
         return place(kind.make(std::move(action)), X, Y);
     }
     // An action that counts its calls and keeps the argument of the last one.
@@ -115,7 +119,10 @@ TEST_F(ButtonUITest, TheActionRunsOnceATenthOfASecondAfterThePressWithTheButton)
         app.stepSeconds(0.3);
         EXPECT_EQ(calls, 1) << kind.name;
 
-        app.press(X, Y); // after the action: acts again
+        app.press(X, Y); // the second press of a double-click, on what the action changed: nothing
+        app.stepSeconds(0.15);
+        EXPECT_EQ(calls, 1) << kind.name;
+        app.press(X, Y); // once the player has seen it for half a second: acts again
         app.stepSeconds(0.15);
         EXPECT_EQ(calls, 2) << kind.name;
         app.stage()->removeChild(button->artwork);
@@ -158,6 +165,7 @@ TEST_F(ButtonUITest, AThrowingActionIsReportedAndTheButtonActsAgain)
         EXPECT_EQ(calls, 1) << kind.name;
         EXPECT_FALSE(button->waitingOnActivation) << kind.name;
 
+        app.stepSeconds(PressGate::SEEING_SECONDS);
         ::testing::internal::CaptureStderr();
         app.press(X, Y);
         app.stepSeconds(0.15);

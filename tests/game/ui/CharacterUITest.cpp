@@ -4,6 +4,7 @@
 
 #include "game/dbvos/AssetRow.h"
 #include "game/dbvos/CharacterRow.h"
+#include "game/ui/PressGate.h"
 
 #include "TableComponentFixture.h"
 
@@ -113,8 +114,10 @@ TEST_F(CharacterUITest, AClickOnTheShadowAloneIsAClickOnThePortraitUnlessDisable
     app.click(X, Y + shadowY);
     ASSERT_EQ(clicks.size(), 1U);
     EXPECT_EQ(clicks[0], portrait);
+    app.stepSeconds(PressGate::SEEING_SECONDS);
     app.click(X, Y);
     EXPECT_EQ(clicks.size(), 2U);
+    app.stepSeconds(PressGate::SEEING_SECONDS);
 
     portrait->disable();
     app.click(X, Y);

@@ -6,6 +6,7 @@
 #include "game/ui/CoreStatsUI.h"
 #include "game/ui/HeartUI.h"
 #include "game/ui/MaidUI.h"
+#include "game/ui/PressGate.h"
 #include "game/ui/SkillIconsUI.h"
 #include "game/ui/SliderUI.h"
 #include "game/ui/TableComponentFixture.h"
@@ -118,7 +119,7 @@ TEST_F(MaidPageUITest, PreviousAndNextActForTheScreen)
     for (const auto& [button, previous, next] :
         { std::tuple { page->previousButton, 1, 0 }, std::tuple { page->nextButton, 1, 1 } }) {
         app.clickOn(*button->artwork);
-        app.stepSeconds(0.15); // a button acts 0.1 s after the press
+        app.stepSeconds(0.15 + PressGate::SEEING_SECONDS); // a button acts 0.1 s after the press
         EXPECT_EQ(previousPresses, previous);
         EXPECT_EQ(nextPresses, next);
     }

@@ -7,6 +7,7 @@
 #include "game/model/Estate.h"
 #include "game/model/Maid.h"
 #include "game/support/ContentIds.h"
+#include "game/ui/PressGate.h"
 
 #include "TableComponentFixture.h"
 
@@ -175,6 +176,7 @@ TEST_F(MaidRowUITest, APressOnTheRowReportsItAndTransferAlsoAsksForTheMove)
     ASSERT_EQ(clicks.size(), 1U);
     EXPECT_EQ(clicks[0], row);
 
+    app.stepSeconds(PressGate::SEEING_SECONDS);
     app.clickOn(*row->moveButton->bitmap);
     EXPECT_EQ(clicks.size(), 2U);
     EXPECT_TRUE(transfers.empty());

@@ -17,6 +17,7 @@
 #include "game/provider/OutfitProvider.h"
 #include "game/support/ContentIds.h"
 #include "game/ui/BubbleCircleUI.h"
+#include "game/ui/PressGate.h"
 #include "platform/assets/Assets.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,12 @@ protected:
         return figure->taskDecal->artwork->graphics().shapes().at(0);
     }
     double bubbleRadius() const { return bubbleFill().box.width / 2; }
-    void clickFigure() { app.clickOn(*figure->artwork); }
+    // A click, and then the half second in which the player sees what it did.
+    void clickFigure()
+    {
+        app.clickOn(*figure->artwork);
+        app.stepSeconds(PressGate::SEEING_SECONDS);
+    }
 
     std::shared_ptr<Maid> maid;
     std::shared_ptr<MaidUI> figure;
@@ -295,7 +301,7 @@ TEST_F(MaidUITest, FiguresReplacedAtEveryRebuildAreFreed)
         maids[rebuild % 3]->assignTask(kind(1 + rebuild % 5));
         app.clickOn(*shown[(rebuild + 1) % 3]->artwork);
         shown[(rebuild + 2) % 3]->showPose(rebuild);
-        app.step(3);
+        app.stepSeconds(PressGate::SEEING_SECONDS);
 
         auto live = std::count_if(everMade.begin(), everMade.end(), [](const auto& made) { return !made.expired(); });
         EXPECT_EQ(live, 3) << "after rebuild " << rebuild;

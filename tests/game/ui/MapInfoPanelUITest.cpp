@@ -7,6 +7,7 @@
 #include "game/model/Estate.h"
 #include "game/model/MoneyText.h"
 #include "game/support/ContentIds.h"
+#include "game/ui/PressGate.h"
 
 #include "TableComponentFixture.h"
 
@@ -54,7 +55,7 @@ protected:
     void pressActionButton()
     {
         app.clickOn(*info->actionButton->bitmap);
-        app.stepSeconds(0.15);
+        app.stepSeconds(0.15 + PressGate::SEEING_SECONDS); // acted, and seen
     }
 
     std::shared_ptr<MapInfoPanelUI> info;

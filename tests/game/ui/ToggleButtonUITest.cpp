@@ -1,6 +1,7 @@
 // Toggles: the icon follows the state, a press flips it once and announces it, a silent
 // set announces nothing, and a settings row relays its toggle's flips.
 #include "game/ui/ToggleButtonUI.h"
+#include "game/ui/PressGate.h"
 #include "game/ui/SettingToggleUI.h"
 
 #include "ComponentFixture.h"
@@ -34,7 +35,7 @@ protected:
     {
         app.press(x, y);
         app.release(x, y);
-        app.stepSeconds(0.15);
+        app.stepSeconds(0.15 + PressGate::SEEING_SECONDS); // acted, and seen
     }
 };
 
@@ -56,7 +57,7 @@ TEST_F(ToggleButtonUITest, ASilentSetRedrawsAndAPressFlipsOnceAndAnnounces)
     app.press(100, 100);
     app.stepSeconds(0.05);
     app.press(100, 100); // within the activation delay: no second flip
-    app.stepSeconds(0.3);
+    app.stepSeconds(0.15 + PressGate::SEEING_SECONDS);
     EXPECT_FALSE(toggle->getState());
     EXPECT_FALSE(showsOn(*toggle));
     EXPECT_EQ(toggled.count, 1);

@@ -99,6 +99,21 @@ TEST_F(TweenerTest, TweenWaitingForItsDelayCountsAsRunning)
     EXPECT_EQ((*target)["x"], 50);
 }
 
+TEST_F(TweenerTest, AHandleTellsWhetherItsCallIsStillToEnd)
+{
+    auto timer = engine.timer(0.5);
+    auto tween = engine.tween(target, 1.0, { { "x", 100 } });
+    EXPECT_TRUE(timer.isRunning());
+    stepTo(11);
+    EXPECT_TRUE(timer.isRunning()) << "frame 11 falls before its end";
+    stepTo(12);
+    EXPECT_FALSE(timer.isRunning()) << "it ended on the frame at its end";
+    EXPECT_TRUE(tween.isRunning());
+    engine.clear();
+    EXPECT_FALSE(tween.isRunning()) << "a cleared engine runs nothing";
+    EXPECT_FALSE(TweenHandle().isRunning());
+}
+
 TEST_F(TweenerTest, OverwriteStopsOnlyTweensOfTheSameTargetAndPropertiesWhenOn)
 {
     struct Case {
