@@ -16,36 +16,6 @@ namespace fs = std::filesystem;
 
 class HostileStoreFilesTest : public StorageFixture {
 protected:
-    // One of the stores, how it is loaded and saved, and how the notices begin and call its file.
-    struct GameStoreUse {
-        const char* what;
-        fs::path file;
-        std::function<void()> load;
-        std::function<void()> save;
-        std::string notRead;
-        std::string notSaved;
-        std::string fileWords;
-    };
-    std::vector<GameStoreUse> storeUses()
-    {
-        return {
-            { "the saves", savesFile(), [this] { loadController->loadGames(); },
-                [] { EventBus::requestSaveInSlot.dispatch(1); }, "Could not read the saved games",
-                "The game was not saved", "the saves file" },
-            { "the settings", settingsFile(), [this] { loadController->loadSettings(); },
-                [] { EventBus::requestSettingsSave.dispatch(nullptr); }, "Could not read the settings",
-                "The settings were not saved", "the settings file" },
-        };
-    }
-    // The player's messages while `act` runs; what it says on standard error is dropped.
-    std::vector<std::string> messagesOf(const std::function<void()>& act)
-    {
-        messages.clear();
-        ::testing::internal::CaptureStderr();
-        act();
-        ::testing::internal::GetCapturedStderr();
-        return messages;
-    }
     // Whether the messages are those expected; says on standard error what they were when not, as a
     // check run in a child process cannot report a failure itself.
     static bool same(const std::vector<std::string>& seen, const std::vector<std::string>& expected)
@@ -65,13 +35,13 @@ protected:
 TEST_F(HostileStoreFilesTest, AFifoInPlaceOfAStoreIsLeftThereAndNeverWaitedOn)
 {
     startGame();
-    for (const GameStoreUse& store : storeUses()) {
+    for (const StoreUse& store : storeUses()) {
         SCOPED_TRACE(store.what);
         fs::remove_all(folder());
         fs::create_directories(folder());
         ASSERT_EQ(::mkfifo(store.file.c_str(), 0644), 0);
         EXPECT_TRUE(::test::holdsWithinSeconds(5, [&] {
-            return same(messagesOf(store.load), { store.notRead + ": " + store.fileWords + " cannot be opened." })
+            return same(messagesOf(store.load), { store.notRead() + ": " + store.fileWords + " cannot be opened." })
                 && same(messagesOf(store.save), { store.notSaved + ": " + store.fileWords + " cannot be opened." });
         }));
         EXPECT_TRUE(fs::is_fifo(store.file));
@@ -82,9 +52,9 @@ TEST_F(HostileStoreFilesTest, AFifoInPlaceOfAStoreIsLeftThereAndNeverWaitedOn)
 TEST_F(HostileStoreFilesTest, ASaveKeepsThePermissionsOfTheFile)
 {
     startGame();
-    for (const GameStoreUse& store : storeUses()) {
+    for (const StoreUse& store : storeUses()) {
         for (fs::perms mode : { fs::perms(0644), fs::perms(0640) }) {
-            SCOPED_TRACE(std::string(store.what) + " of mode " + std::to_string(static_cast<int>(mode)));
+            SCOPED_TRACE(store.what + " of mode " + std::to_string(static_cast<int>(mode)));
             fs::remove_all(folder());
             EXPECT_TRUE(messagesOf(store.save).empty());
             fs::permissions(store.file, mode);
@@ -100,7 +70,7 @@ TEST_F(HostileStoreFilesTest, ASaveKeepsThePermissionsOfTheFile)
 TEST_F(HostileStoreFilesTest, AFileThePlayerMayNotWriteIsNotReplaced)
 {
     startGame();
-    for (const GameStoreUse& store : storeUses()) {
+    for (const StoreUse& store : storeUses()) {
         SCOPED_TRACE(store.what);
         fs::remove_all(folder());
         EXPECT_TRUE(messagesOf(store.save).empty());

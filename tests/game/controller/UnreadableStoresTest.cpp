@@ -12,52 +12,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class UnreadableStoresTest : public StorageFixture {
-protected:
-    struct Store {
-        const char* what;
-        const char* fileWords;
-        const char* notSaved;
-        fs::path file;
-        std::function<void()> load;
-        std::function<void()> save;
-        std::string_view name;
-        std::string_view key;
-    };
-    std::vector<Store> stores()
-    {
-        return {
-            { "the saved games", "the saves file", "The game was not saved", savesFile(),
-                [this] { loadController->loadGames(); }, [] { EventBus::requestSaveInSlot.dispatch(1); },
-                GameStores::SAVES, GameStores::SAVES_KEY },
-            { "the settings", "the settings file", "The settings were not saved", settingsFile(),
-                [this] { loadController->loadSettings(); }, [] { EventBus::requestSettingsSave.dispatch(nullptr); },
-                GameStores::SETTINGS, GameStores::SETTINGS_KEY },
-        };
-    }
-    // The player's messages while `act` runs; its trace lines go to `traced`.
-    std::vector<std::string> messagesOf(const std::function<void()>& act)
-    {
-        messages.clear();
-        ::testing::internal::CaptureStderr();
-        act();
-        traced = ::testing::internal::GetCapturedStderr();
-        return messages;
-    }
-
-    std::string traced;
-};
+class UnreadableStoresTest : public StorageFixture { };
 
 TEST_F(UnreadableStoresTest, AStoreHoldingALoneValueIsKeptAsideReportedAtStartAndSavingWorks)
 {
     startGame();
-    for (const Store& store : stores()) {
+    for (const StoreUse& store : storeUses()) {
         for (const char* text : { "i5", "n" }) {
             fs::remove_all(folder());
             writeFile(store.file, text);
             fs::path backup = store.file.string() + ".bad";
             EXPECT_EQ(messagesOf(store.load),
-                std::vector<std::string> { "Could not read " + std::string(store.what) + "; the file was kept as "
+                std::vector<std::string> { "Could not read " + store.what + "; the file was kept as "
                     + backup.filename().string() + "." })
                 << store.what << " holding " << text;
             EXPECT_NE(traced.find("It was kept as " + backup.string() + "."), std::string::npos) << traced;
@@ -73,7 +39,7 @@ TEST_F(UnreadableStoresTest, AStoreHoldingALoneValueIsKeptAsideReportedAtStartAn
 TEST_F(UnreadableStoresTest, AStoreDamagedWhileTheGameRunsIsKeptAsideAndToldAtTheNextWrite)
 {
     startGame();
-    for (const Store& store : stores()) {
+    for (const StoreUse& store : storeUses()) {
         fs::remove_all(folder());
         store.load();
         ASSERT_EQ(messagesOf(store.save), std::vector<std::string> {}) << store.what;
@@ -81,7 +47,7 @@ TEST_F(UnreadableStoresTest, AStoreDamagedWhileTheGameRunsIsKeptAsideAndToldAtTh
 
         fs::path backup = store.file.string() + ".bad";
         EXPECT_EQ(messagesOf(store.save),
-            std::vector<std::string> { "Could not read " + std::string(store.what) + "; the file was kept as "
+            std::vector<std::string> { "Could not read " + store.what + "; the file was kept as "
                 + backup.filename().string() + "." });
         EXPECT_NE(traced.find("It was kept as " + backup.string() + "."), std::string::npos) << traced;
         EXPECT_EQ(readFile(backup), "garbage written from outside");
@@ -205,13 +171,13 @@ TEST_F(UnreadableStoresTest, DamageFoundByTheFirstReadingAtAWriteIsToldOnce)
 TEST_F(UnreadableStoresTest, AStoreThatCannotBeOpenedIsLeftInPlaceAndLoadingAndSavingSayWhy)
 {
     startGame();
-    for (const Store& store : stores()) {
+    for (const StoreUse& store : storeUses()) {
         fs::remove_all(folder());
         fs::create_directories(store.file / "inside"); // a folder where the file should be
         std::string why = "Could not read " + store.file.string() + ": Is a directory; the file is left as it is";
         std::string reason = ": " + std::string(store.fileWords) + " cannot be opened.";
         EXPECT_EQ(
-            messagesOf(store.load), std::vector<std::string> { "Could not read " + std::string(store.what) + reason });
+            messagesOf(store.load), std::vector<std::string> { "Could not read " + store.what + reason });
         EXPECT_NE(traced.find(why), std::string::npos) << traced;
         EXPECT_EQ(messagesOf(store.save), std::vector<std::string> { store.notSaved + reason });
         EXPECT_NE(traced.find(why), std::string::npos) << traced;

@@ -9,6 +9,7 @@
 #include "platform/store/SharedObject.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -59,6 +60,40 @@ protected:
         return text.str();
     }
 
+    // One of the two stores, how the game loads and saves it, and how its notices call it.
+    struct StoreUse {
+        std::string what; // "the saved games": what could not be read
+        std::string fileWords;
+        std::string notSaved;
+        std::filesystem::path file;
+        std::function<void()> load;
+        std::function<void()> save;
+        std::string_view name;
+        std::string_view key;
+
+        std::string notRead() const { return "Could not read " + what; }
+    };
+    std::vector<StoreUse> storeUses()
+    {
+        return {
+            { "the saved games", "the saves file", "The game was not saved", savesFile(),
+                [this] { loadController->loadGames(); }, [] { EventBus::requestSaveInSlot.dispatch(1); },
+                GameStores::SAVES, GameStores::SAVES_KEY },
+            { "the settings", "the settings file", "The settings were not saved", settingsFile(),
+                [this] { loadController->loadSettings(); }, [] { EventBus::requestSettingsSave.dispatch(nullptr); },
+                GameStores::SETTINGS, GameStores::SETTINGS_KEY },
+        };
+    }
+    // The player's messages while `act` runs; what it says on standard error goes to `traced`.
+    std::vector<std::string> messagesOf(const std::function<void()>& act)
+    {
+        messages.clear();
+        ::testing::internal::CaptureStderr();
+        act();
+        traced = ::testing::internal::GetCapturedStderr();
+        return messages;
+    }
+
     // Makes the stores unwritable (and unreadable): a file stands where their folder would be.
     void blockTheStores() const
     {
@@ -69,6 +104,7 @@ protected:
     std::shared_ptr<SaveController> saveController = std::make_shared<SaveController>();
     std::shared_ptr<LoadController> loadController = std::make_shared<LoadController>();
     std::vector<std::string> messages;
+    std::string traced;
 
 private:
     std::optional<TemporaryDataHome> m_dataHome;

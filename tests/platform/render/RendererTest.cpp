@@ -307,12 +307,18 @@ protected:
         red.color = 0xFF0000;
         field->setDefaultTextFormat(red);
     }
+    // The picture with `focus` holding the keyboard (none: nullptr), kept apart from the next render.
+    BitmapData renderWithFocus(const std::shared_ptr<TextField>& focus)
+    {
+        stage->setFocus(focus);
+        render();
+        BitmapData shown(picture.width(), picture.height(), true, 0);
+        shown.copyPixels(picture, picture.rect(), { 0, 0 });
+        return shown;
+    }
     Caret caret()
     {
-        stage->setFocus(nullptr);
-        render();
-        BitmapData unfocused(picture.width(), picture.height(), true, 0);
-        unfocused.copyPixels(picture, picture.rect(), { 0, 0 });
+        const BitmapData unfocused = renderWithFocus(nullptr);
         stage->setFocus(field);
         render();
         Caret found;
@@ -392,13 +398,6 @@ TEST_F(CaretDrawing, ALineLongerThanTheBoxFollowsTheCaretOnlyWhileTheFieldHasThe
         }
         return columns;
     };
-    const auto renderWithFocus = [this](const std::shared_ptr<TextField>& focus) {
-        stage->setFocus(focus);
-        render();
-        BitmapData shown(picture.width(), picture.height(), true, 0);
-        shown.copyPixels(picture, picture.rect(), { 0, 0 });
-        return shown;
-    };
     for (auto alignment : { TextFormatAlign::Left, TextFormatAlign::Center, TextFormatAlign::Right }) {
         SCOPED_TRACE(int(alignment));
         align(alignment);
@@ -459,13 +458,6 @@ TEST_F(CaretDrawing, ALineLongerThanTheBoxShowsFromItsFirstLetterWhicheverWayItR
         { "Arabic", "\u0642\u0635\u0631 \u0627\u0644\u0634\u0645\u0633 \u0627\u0644\u0634\u0631\u0642\u064A\u0629 "
                     "\u0641\u064A \u0627\u0644\u0648\u0627\u062F\u064A \u0627\u0644\u0643\u0628\u064A\u0631",
             197 },
-    };
-    const auto renderWithFocus = [this](const std::shared_ptr<TextField>& focus) {
-        stage->setFocus(focus);
-        render();
-        BitmapData shown(picture.width(), picture.height(), true, 0);
-        shown.copyPixels(picture, picture.rect(), { 0, 0 });
-        return shown;
     };
     for (auto alignment : { TextFormatAlign::Left, TextFormatAlign::Right }) {
         align(alignment);
