@@ -2,8 +2,8 @@
 # Runs a command on a virtual X display of its own and ends with the command's status:
 #   with_virtual_display.sh WIDTHxHEIGHT COMMAND [ARGUMENT...]
 # The X server picks a free display number itself (-displayfd), so any number of runs can share
-# a machine; only clients given its random cookie may connect. The server (and the command, if
-# this script is stopped first) ends however this script ends.
+# a machine; only clients given its random cookie may connect. The server, and the command if
+# this script is stopped first, end however this script ends.
 set -euo pipefail
 size=$1
 shift
@@ -19,10 +19,7 @@ stop() {
   fi
   rm -rf "$work"
 }
-trap stop EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap stop EXIT # bash runs it also when a signal ends the script
 
 export XAUTHORITY=$work/authority
 : >"$XAUTHORITY"
