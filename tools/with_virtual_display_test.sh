@@ -33,7 +33,7 @@ status=0
 
 "$helper" 320x240 bash -c "$note_display; exec sleep 60" _ "$work/stopped" &
 run=$!
-for attempt in $(seq 100); do
+for _ in $(seq 100); do
   [ -s "$work/stopped" ] && break
   sleep 0.1
 done
