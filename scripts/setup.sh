@@ -9,10 +9,10 @@ game_packages=(
   fonts-ebgaramond fonts-dancingscript fonts-dejavu-core
 )
 test_packages=(
-  python3 lld
+  python3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb x11-utils imagemagick xdotool
+  xvfb xauth x11-utils imagemagick xdotool
 )
 
 case ${1:-play} in

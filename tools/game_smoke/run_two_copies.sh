@@ -8,13 +8,14 @@
 set -euo pipefail
 game=$1
 work=$2
+virtual_display=$(dirname "$0")/../with_virtual_display.sh
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export XDG_DATA_HOME=$data ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 folder="$data/vorrelt games/Quenmoor"
 stale="$folder/net.vorrelt.games.maid.saves.sol.tmp-Ab12Cd"
 
-xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+"$virtual_display" 1280x720 bash -c '
   set -uo pipefail
   game=$1 folder=$2 stale=$3 work=$4
   "$game" > /dev/null 2>&1 &

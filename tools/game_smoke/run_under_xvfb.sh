@@ -6,11 +6,12 @@ set -euo pipefail
 game=$1
 exit_smoke=$2
 work=$3
+virtual_display=$(dirname "$0")/../with_virtual_display.sh
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export XDG_DATA_HOME=$data ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
-xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+"$virtual_display" 1280x720 bash -c '
   "$1" > "$2/game_smoke.out" 2>&1 &
   pid=$!
   # Sanitized builds on a busy machine start slowly: wait for the window, up to 60 seconds.
@@ -30,7 +31,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
 echo "the game ran, showed its window and ended when it was closed"
 
 set +e
-xvfb-run -a -s "-screen 0 1280x720x24" timeout 30 "$exit_smoke" > "$work/game_exit_smoke.out" 2>&1
+"$virtual_display" 1280x720 timeout 30 "$exit_smoke" > "$work/game_exit_smoke.out" 2>&1
 status=$?
 set -e
 echo "exit request: status $status"

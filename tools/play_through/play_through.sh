@@ -22,7 +22,7 @@ export XDG_DATA_HOME=$data ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 # Input sent to a virtual display can still be lost now and then: a failed attempt is reported
 # with its step and screenshot, and the play-through is played once more.
 for attempt in 1 2; do
-  if xvfb-run -a -s "-screen 0 ${size}x24" bash "$here/drive.sh" "$game" "$work"; then
+  if "$here/../with_virtual_display.sh" "$size" bash "$here/drive.sh" "$game" "$work"; then
     exit 0
   fi
   echo "play-through attempt $attempt failed" >&2

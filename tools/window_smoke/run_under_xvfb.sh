@@ -4,8 +4,9 @@
 set -euo pipefail
 program=$1
 shot=$2
+virtual_display=$(dirname "$0")/../with_virtual_display.sh
 rm -f "$shot"
-xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+"$virtual_display" 1280x720 bash -c '
   "$1" 6 &
   pid=$!
   while kill -0 "$pid" 2>/dev/null; do

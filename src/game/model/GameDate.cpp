@@ -41,12 +41,7 @@ bool rollOver(int32_t& counter, double limit, int32_t& larger)
 
 // Months and days below 10 get a leading zero, so that January and November, or day 1
 // and day 11, read apart in the save label.
-std::string twoDigits(double number)
-{
-    std::string text = number >= 0 && number < 10 ? "0" : "";
-    text += formatFloat(number);
-    return text;
-}
+std::string twoDigits(double number) { return (number >= 0 && number < 10 ? "0" : "") + formatFloat(number); }
 
 } // namespace
 

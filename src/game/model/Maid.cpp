@@ -89,11 +89,7 @@ std::string Maid::describeWeeklySalary() const { return dollars(calculateSalary(
 std::string Maid::describeSalary() const
 {
     double salary = calculateSalary();
-    std::string text = dollars(salary);
-    text += " / wk, ";
-    text += dollars(WEEKS_PER_YEAR * salary);
-    text += " / yr ";
-    return text;
+    return dollars(salary) + " / wk, " + dollars(WEEKS_PER_YEAR * salary) + " / yr ";
 }
 
 std::string Maid::describeAge() const
@@ -201,11 +197,7 @@ int32_t Maid::generateSeed(std::string_view text)
 
 std::string Maid::generateId(const Maid& maid)
 {
-    std::string id = "M";
-    id += formatInt(generateSeed(maid.name));
-    id += ":";
-    id += formatInt(maid.birthDateInWeeks);
-    return id;
+    return "M" + formatInt(generateSeed(maid.name)) + ":" + formatInt(maid.birthDateInWeeks);
 }
 
 } // namespace maid

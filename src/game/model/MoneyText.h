@@ -9,9 +9,7 @@ namespace maid {
 // "$" and a whole amount with its thousands grouped, as maid and estate figures show money.
 inline std::string dollars(double amount)
 {
-    std::string text = "$"; // appended piece by piece, clear of GCC 12's false restrict warning
-    text += Text::formatInThousands(amount);
-    return text;
+    return "$" + Text::formatInThousands(amount);
 }
 
 } // namespace maid

@@ -102,7 +102,6 @@ std::string Dynamic::describe() const
     case Kind::Array: {
         std::string text = "[";
         for (const auto& item : asArray()) {
-            // Appended piece by piece: GCC 12 warns falsely on "text" + std::string&& in release builds.
             text += text.size() > 1 ? "," : "";
             text += item.describe();
         }
