@@ -118,20 +118,52 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// The permissions the file written at `target` gets, to replace what stands there: those of the
-// file it replaces, or when there is none `modeOfNew`, by default a new file's. What the process
-// may not write, or what is no regular file, is not replaced.
-mode_t modeForReplacing(const fs::path& file, const fs::path& target, std::optional<fs::perms> modeOfNew)
+// Who may use a file: its permissions, owner and group. An owner or group of -1 is the writing
+// process's own.
+struct FileAccess {
+    mode_t mode;
+    uid_t owner = static_cast<uid_t>(-1);
+    gid_t group = static_cast<gid_t>(-1);
+};
+
+FileAccess accessOf(const struct stat& status) { return { status.st_mode & 0777, status.st_uid, status.st_gid }; }
+
+// That of `like` when it can be looked at, else that of a new data file made by this process.
+FileAccess accessLike(const std::optional<fs::path>& like)
+{
+    struct stat status;
+    if (like && ::stat(like->c_str(), &status) == 0)
+        return accessOf(status);
+    return { newFileMode() };
+}
+
+// The access the file written at `target` gets, to replace what stands there: that of the file it
+// replaces, or when there is none that of `like`. What the process may not write, or what is no
+// regular file, is not replaced.
+FileAccess accessForReplacing(const fs::path& file, const fs::path& target, const std::optional<fs::path>& like)
 {
     struct stat status;
     // What cannot be looked at is left for the temporary file's making to report.
     if (::lstat(target.c_str(), &status) != 0)
-        return modeOfNew ? static_cast<mode_t>(*modeOfNew) : newFileMode();
+        return accessLike(like);
     requireRegularFile(status, "Could not replace", describeFile(file, target));
     // Replacing needs only the folder's write right: the file's own rights are asked for here.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         fail("Could not replace", describeFile(file, target), errno);
-    return status.st_mode & 0777;
+    return accessOf(status);
+}
+
+// Gives the new file the access it is to have. The owner and group are kept as far as the system
+// lets this process give them (root may give any; another user keeps the group, when theirs, and
+// becomes the owner), so that a write by root leaves a player's file theirs.
+void grantAccess(int descriptor, const FileAccess& access, const std::string& file)
+{
+    // What this process may not give stays its own, as on any file it makes.
+    if (::fchown(descriptor, access.owner, access.group) != 0)
+        (void)::fchown(descriptor, static_cast<uid_t>(-1), access.group);
+    // After the owner: a change of owner may clear bits of the mode.
+    if (::fchmod(descriptor, access.mode) != 0)
+        fail("Could not set the permissions of", file, errno);
 }
 
 } // namespace
@@ -173,7 +205,7 @@ void createStoreFolder(const fs::path& folder)
                                                                                                       : 0);
 }
 
-void writeStoreFile(const fs::path& file, std::string_view bytes, std::optional<fs::perms> modeOfNew)
+void writeStoreFile(const fs::path& file, std::string_view bytes, const std::optional<fs::path>& like)
 {
     createStoreFolder(file.parent_path());
 
@@ -181,14 +213,13 @@ void writeStoreFile(const fs::path& file, std::string_view bytes, std::optional<
     // rename cannot cross folders that may lie on different disks). The target's folder is not
     // made: a link leading nowhere is the player's to mend.
     fs::path target = linkTarget(file);
-    mode_t mode = modeForReplacing(file, target, modeOfNew);
+    FileAccess access = accessForReplacing(file, target, like);
     std::string temporary = target.string() + std::string(TEMPORARY_SUFFIX);
     Descriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
     if (descriptor.get() < 0)
         fail("Could not create a temporary file for", describeFile(file, target), errno);
     try {
-        if (::fchmod(descriptor.get(), mode) != 0)
-            fail("Could not set the permissions of", temporary, errno);
+        grantAccess(descriptor.get(), access, temporary);
         writeAll(descriptor.get(), bytes, temporary);
         if (::fsync(descriptor.get()) != 0)
             fail("Could not flush", temporary, errno);
@@ -214,14 +245,6 @@ fs::path backupPathNumbered(const fs::path& file, int number)
     fs::path backup = file;
     backup += number == 1 ? std::string(".bad") : ".bad-" + std::to_string(number);
     return backup;
-}
-
-// A backup is as private as the file it keeps, as when that file is moved aside whole.
-std::optional<fs::perms> permissionsOf(const fs::path& file)
-{
-    std::error_code error;
-    fs::perms permissions = fs::status(file, error).permissions();
-    return error ? std::nullopt : std::optional(permissions & fs::perms::all);
 }
 
 bool nothingAt(const fs::path& path)
@@ -320,7 +343,8 @@ std::optional<fs::path> copyAsideStoreFile(const fs::path& file)
     if (auto kept = backupHolding(file, *bytes))
         return kept;
     fs::path backup = freeBackupPath(file);
-    writeStoreFile(backup, *bytes, permissionsOf(file));
+    // A backup is as private as the file it keeps, and its owner's, as when that file is moved aside whole.
+    writeStoreFile(backup, *bytes, file);
     return backup;
 }
 

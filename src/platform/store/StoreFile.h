@@ -51,12 +51,12 @@ void createStoreFolder(const std::filesystem::path& folder);
 // happens: the bytes go to a temporary file in the same folder, are flushed to the disk,
 // and the temporary file is renamed over the old one. Missing folders are created. A file that
 // is a symbolic link stays one: the file it leads to is replaced so, from a temporary file in
-// that file's folder, which must exist. The new file keeps the permissions of the one it
-// replaces; where there is none it gets `modeOfNew`, by default those of a new data file (0666
-// less the umask). A file that is no regular file, or that its permissions keep this process
-// from writing, is not replaced.
+// that file's folder, which must exist. The new file keeps the permissions, and as far as the
+// system lets this process give them the owner and group, of the one it replaces; where there is
+// none it gets those of `like`, by default those of a new data file (0666 less the umask). A file
+// that is no regular file, or that its permissions keep this process from writing, is not replaced.
 void writeStoreFile(const std::filesystem::path& file, std::string_view bytes,
-    std::optional<std::filesystem::perms> modeOfNew = std::nullopt);
+    const std::optional<std::filesystem::path>& like = std::nullopt);
 
 // Removes the temporary files that writes in `folder` left behind when their process ended
 // midway (names "<store file>.tmp-XXXXXX", the store file's backups included); nothing else.

@@ -174,10 +174,18 @@ TEST_F(SharedObjectTest, FlushReplacesTheFileWholeInsteadOfWritingIntoIt)
 }
 
 // A write keeps the permissions of the file it replaces, through a link too, and a backup those of
-// the file it keeps; a new file gets those of any new data file, 0666 less the umask.
-TEST_F(SharedObjectTest, AWriteKeepsThePermissionsOfTheFileItReplaces)
+// the file it keeps; a new file gets those of any new data file, 0666 less the umask. The owner and
+// group are kept too: a write by root (the game started with sudo, say) leaves a player's file
+// theirs, where it would otherwise become root's and refuse the player's next save. The file is the
+// user nobody's where the suite runs as root.
+TEST_F(SharedObjectTest, AWriteKeepsThePermissionsAndTheOwnerOfTheFileItReplaces)
 {
     auto permissionsOf = [](const fs::path& file) { return fs::status(file).permissions(); };
+    auto ownerOf = [](const fs::path& file) {
+        struct stat status {};
+        ::stat(file.c_str(), &status);
+        return std::pair(status.st_uid, status.st_gid);
+    };
     const fs::path linked = m_root / "synced" / "store.sol";
     struct Case {
         const char* name;
@@ -200,12 +208,17 @@ TEST_F(SharedObjectTest, AWriteKeepsThePermissionsOfTheFileItReplaces)
             writeFile(c.file, "oy3:oldi1g");
             c.make();
             fs::permissions(c.file, mode);
+            ::test::handToTheCheckingUser(c.file);
+            const auto owner = ownerOf(c.file);
             auto store = open();
-            EXPECT_EQ(permissionsOf(*store->keepBackup()), mode);
+            const fs::path backup = *store->keepBackup();
+            EXPECT_EQ(permissionsOf(backup), mode);
+            EXPECT_EQ(ownerOf(backup), owner);
             store->data = Record { { "new", 2 } };
             store->flush();
             EXPECT_EQ(readFile(c.file), "oy3:newi2g");
             EXPECT_EQ(permissionsOf(c.file), mode);
+            EXPECT_EQ(ownerOf(c.file), owner);
         }
     }
 
