@@ -70,11 +70,12 @@ void SaveGameScreen::onAutoSaveSelected(const Dynamic&)
 void SaveGameScreen::saveAndGoBack(const std::function<void()>& saveRequest, const std::string& savedMessage)
 {
     const uint64_t writtenBefore = m_savesWritten;
-    const bool readBefore = saves->storeRead;
+    const Saves::SlotList shownBefore = saves->get_saveSlots();
     saveRequest();
     const bool saved = m_savesWritten != writtenBefore;
-    if (!saved && !readBefore && saves->storeRead) {
-        // The slots shown were not the file's: the player chooses again from those it holds.
+    if (!saved && saves->get_saveSlots() != shownBefore) {
+        // The slots shown were not the file's (it was read only now, or its folder was moved and
+        // the one there read): the player chooses again from those it holds.
         show();
         return;
     }

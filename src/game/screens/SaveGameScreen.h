@@ -37,7 +37,8 @@ public:
 private:
     // Goes back, and tells the player the game was saved only when the saves were written
     // while `saveRequest` ran: without a game, or when the store failed, nothing was saved. When
-    // the saves were read only by that request and nothing was saved, shows their slots instead.
+    // nothing was saved and that request read other slots than those shown (the file read only
+    // then, or the folder its path names now), shows them instead.
     void saveAndGoBack(const std::function<void()>& saveRequest, const std::string& savedMessage);
 
     uint64_t m_savesWritten { 0 };

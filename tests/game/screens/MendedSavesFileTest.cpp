@@ -1,6 +1,7 @@
-// A saves file that could not be opened at start and is mended while the game runs: the save and
-// load screens show the slots it holds, and no choice made from slots shown empty replaces a game
-// the file turns out to hold.
+// A saves file that could not be opened at start and is mended while the game runs, or one found in
+// the folder the path names after the saves folder was moved: the save and load screens show the
+// slots it holds, and no choice made from slots shown empty replaces a game the file turns out to
+// hold.
 #include "game/controller/GameStores.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/LoadGameScreen.h"
@@ -194,6 +195,31 @@ TEST_F(MendedSavesFileTest, ClearAllSavesAfterALateReadClearsNothingAndShowsTheS
             "The saved games were not cleared: the saves file, read only now, holds saved games." });
     EXPECT_EQ(fileBytes(), bytesMended);
     EXPECT_EQ(shownScreen(), screen);
+    EXPECT_EQ(labels(screen->slotButtons), labelsOfTheFile());
+}
+
+// The saves folder is moved away while the save screen shows its slots, and the folder the path
+// names now holds other games (another copy saved there, and has ended). The save reads that
+// folder first, as a file not read before: a slot that holds a game there is not replaced, and the
+// screen shows that folder's slots so that the player chooses again.
+TEST_F(MendedSavesFileTest, AfterTheFolderMovedUnderTheSaveScreenTheSlotsThereAreShownAgain)
+{
+    mend();
+    open(EventBus::requestSaveGameScreen);
+    ASSERT_EQ(click(1), std::vector<std::string> { "Game Saved to slot 1 :)" });
+
+    open(EventBus::requestSaveGameScreen);
+    auto screen = shown<SaveGameScreen>();
+    ASSERT_EQ(labels(screen->slotButtons)[1], labelOfSlot(1));
+    fs::rename(home.folder(), home.folder().string() + " moved");
+    fs::create_directories(home.folder());
+    const std::string otherCopysBytes = bytesMended;
+    std::ofstream(savesFile(), std::ios::binary) << otherCopysBytes;
+
+    EXPECT_EQ(click(2),
+        std::vector<std::string> { "The game was not saved: the saves file, read only now, holds saved game 2." });
+    EXPECT_EQ(fileBytes(), otherCopysBytes);
+    EXPECT_EQ(shownScreen(), screen) << "the player chooses again";
     EXPECT_EQ(labels(screen->slotButtons), labelsOfTheFile());
 }
 
