@@ -44,43 +44,60 @@ std::optional<fs::path> backupOfUnreadable(
     return store.keepBackup();
 }
 
-void tellUnreadable(
-    const pf::store::SharedObject& store, const Saves& saves, const std::vector<Saves::Unreadable>& unreadable)
+// Tells the player what could not be read. Gives whether the saves may be written: not when no
+// copy could be kept of a part that a write would drop, which is any but the slots read into the
+// game's own saves, written back as they were stored.
+bool tellUnreadable(const pf::store::SharedObject& store, const Saves& saves,
+    const std::vector<Saves::Unreadable>& unreadable, bool slotsKept, std::string_view failureText)
 {
     std::optional<fs::path> backup;
-    std::string kept;
+    std::string copied;
     try {
         backup = backupOfUnreadable(store, saves, unreadable);
-        kept = backup ? " Kept as " + backup->string() + "." : "";
+        copied = backup ? " Kept as " + backup->string() + "." : "";
     } catch (const std::exception& error) {
-        kept = std::string(" No copy could be kept: ") + error.what();
+        copied = std::string(" No copy could be kept: ") + error.what();
     }
+    std::string lost;
     for (const Saves::Unreadable& part : unreadable) {
+        if (!backup && !(part.slot && slotsKept)) {
+            lost += " Could not read " + part.detail + ".";
+            continue;
+        }
         std::string what = part.slot ? Saves::describeSlot(*part.slot) : "the saved games";
         std::string notice = backup
             ? "Could not read " + what + "; a copy was kept as " + backup->filename().string() + "."
-            : part.slot ? "Could not read " + what + "; it stays in the saves as it was."
-                        : "Could not read " + what + ", and no copy of them could be kept.";
-        StoreNotice::tell(notice, "Could not read " + part.detail + "." + kept);
+            : "Could not read " + what + "; it stays in the saves as it was.";
+        StoreNotice::tell(notice, "Could not read " + part.detail + "." + copied);
     }
+    if (lost.empty())
+        return true;
+    // As for a damaged file that cannot be moved aside: nothing is written over what no copy keeps.
+    pf::store::StoreError failure("The saves file " + store.filePath().string() + " is damaged." + lost + copied, 0);
+    StoreNotice::tellFailure(failureText, pf::store::FileNotMovedAside(failure, std::nullopt), GameStores::SAVES_FILE);
+    return false;
 }
 
 // The one reading of the saves store: opens it afresh and reads its saved games into `into`. What
 // could not be read is kept in a backup and told, but for the slots whose records `shown` writes
-// back as they were stored (none when `into` is what the game shows).
+// back as they were stored (none when `into` is what the game shows). Null, the slots of `into` left
+// as they were, when the store cannot be opened, or when a write would drop what no backup keeps.
 std::shared_ptr<pf::store::SharedObject> readSavesStore(Saves& into, const Saves* shown, std::string_view failureText)
 {
     auto store = GameStores::open(GameStores::SAVED_GAMES, failureText);
     if (!store)
         return nullptr;
+    Saves::SlotsState before = into.slotsState();
     std::vector<Saves::Unreadable> unreadable = into.readFrom(store->data.field(GameStores::SAVES_KEY));
     if (shown) {
         std::erase_if(unreadable, [&](const Saves::Unreadable& part) {
             return part.slot && shown->keepsUnreadableRecordOf(into, *part.slot);
         });
     }
-    if (!unreadable.empty())
-        tellUnreadable(*store, into, unreadable);
+    if (!unreadable.empty() && !tellUnreadable(*store, into, unreadable, !shown, failureText)) {
+        into.restoreSlots(std::move(before));
+        return nullptr;
+    }
     return store;
 }
 

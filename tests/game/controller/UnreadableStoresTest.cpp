@@ -2,10 +2,13 @@
 // afresh; what cannot be opened is left where it is, and both loading and saving say why.
 #include "game/support/StorageFixture.h"
 #include "platform/serial/Unserializer.h"
+#include "support/WithoutRootsRights.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace maid::test {
 namespace {
@@ -56,23 +59,24 @@ TEST_F(UnreadableStoresTest, AStoreDamagedWhileTheGameRunsIsKeptAsideAndToldAtTh
 }
 
 // Every kind of damage that the saved games can take from outside while the game runs, after it
-// read them: the next save reads the file as the start does, keeps it aside and names the copy,
-// then writes the slots the game shows.
-TEST_F(UnreadableStoresTest, DamageToTheSavedGamesDuringPlayIsKeptAsideAndToldAndTheSaveGoesOn)
+// read them.
+struct DamageCase {
+    const char* damage;
+    std::function<void(Dynamic& data)> change; // of the stored record, written back encoded
+    const char* text; // written in place of the file instead, when set
+    std::string notice;
+    bool inOneSlot = false; // what a start reads into the game's saves and writes back as it was
+};
+
+std::vector<DamageCase> damageDuringPlay()
 {
-    struct Case {
-        const char* damage;
-        std::function<void(Dynamic& data)> change; // of the stored record, written back encoded
-        const char* text; // written in place of the file instead, when set
-        std::string notice;
-    };
     const std::string copyKept = "; a copy was kept as net.vorrelt.games.maid.saves.sol.bad.";
-    const Case cases[] = {
+    return {
         { "a slot that does not read",
             [](Dynamic& data) {
                 data.asRecord()["saves"].asRecord()["slots"].asArray()[1].asRecord()["gameDate"] = "1:2:3";
             },
-            nullptr, "Could not read saved game 1" + copyKept },
+            nullptr, "Could not read saved game 1" + copyKept, true },
         { "slots that are not a list", [](Dynamic& data) { data.asRecord()["saves"].asRecord()["slots"] = 5; }, nullptr,
             "Could not read the saved games" + copyKept },
         { "saves that are a number", [](Dynamic& data) { data.asRecord()["saves"] = 7; }, nullptr,
@@ -80,21 +84,35 @@ TEST_F(UnreadableStoresTest, DamageToTheSavedGamesDuringPlayIsKeptAsideAndToldAn
         { "a file that does not decode", nullptr, "oy5:savesoy5:slotsa",
             "Could not read the saved games; the file was kept as net.vorrelt.games.maid.saves.sol.bad." },
     };
+}
+
+// Puts the damage in the saves file; gives its bytes then.
+std::string damageTheSaves(const DamageCase& c, const fs::path& file)
+{
+    if (c.change) {
+        auto store = pf::store::SharedObject::getLocal(std::string(GameStores::SAVES));
+        c.change(store->data);
+        store->flush();
+    } else {
+        std::ofstream(file, std::ios::binary) << c.text;
+    }
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+// The next save reads the file as the start does, keeps it aside and names the copy, then writes
+// the slots the game shows.
+TEST_F(UnreadableStoresTest, DamageToTheSavedGamesDuringPlayIsKeptAsideAndToldAndTheSaveGoesOn)
+{
     startGame();
-    for (const Case& c : cases) {
+    for (const DamageCase& c : damageDuringPlay()) {
         SCOPED_TRACE(c.damage);
         fs::remove_all(folder());
         loadController->loadGames();
         EventBus::requestSaveInSlot.dispatch(1);
         const Dynamic gameInSlot1 = stored(GameStores::SAVES, GameStores::SAVES_KEY).field("slots").asArray().at(1);
-        if (c.change) {
-            auto store = pf::store::SharedObject::getLocal(std::string(GameStores::SAVES));
-            c.change(store->data);
-            store->flush();
-        } else {
-            writeFile(savesFile(), c.text);
-        }
-        const std::string damaged = readFile(savesFile());
+        const std::string damaged = damageTheSaves(c, savesFile());
 
         bool saved = false;
         EventBus::saveGameDataComplete.add(Listener([&saved](const Dynamic&) { saved = true; }));
@@ -108,6 +126,58 @@ TEST_F(UnreadableStoresTest, DamageToTheSavedGamesDuringPlayIsKeptAsideAndToldAn
         ASSERT_TRUE(slots.isArray() && slots.asArray().size() == 3u);
         EXPECT_EQ(slots.asArray()[1], gameInSlot1) << "the slot the game shows";
         EXPECT_TRUE(slots.asArray()[2].isRecord()) << "the slot saved";
+    }
+}
+
+// The same damage where no copy of it can be kept: the saves file links into a folder of the
+// player's, from a saves folder they may only read, where the copies would go. Nothing is written
+// over what no copy keeps, as for a damaged file that cannot be moved aside: the save is refused
+// and says so, and the file stays as it was. So at the next start too, but for a slot that does
+// not read, which the game keeps and writes back as it was. Checked as a user to whom file
+// permissions apply.
+TEST_F(UnreadableStoresTest, DamageDuringPlayThatNoCopyCanKeepIsNotWrittenOver)
+{
+    const fs::path root = folder().parent_path().parent_path();
+    const fs::path linked = root / "synced" / "saves.sol";
+    startGame();
+    for (const DamageCase& c : damageDuringPlay()) {
+        SCOPED_TRACE(c.damage);
+        fs::permissions(folder(), fs::perms(0755));
+        fs::remove_all(folder());
+        fs::remove_all(linked.parent_path());
+        fs::create_directories(linked.parent_path());
+        fs::create_directories(folder());
+        fs::create_symlink(linked, savesFile());
+        loadController->loadGames();
+        EventBus::requestSaveInSlot.dispatch(1);
+        const std::string damaged = damageTheSaves(c, savesFile());
+        fs::permissions(folder(), fs::perms(0555));
+        for (const fs::path& path : { root, root / "vorrelt games", folder(), linked.parent_path(), linked })
+            ::test::handToTheCheckingUser(path);
+
+        const std::string notSaved = "The game was not saved: the saves file is damaged and could not be moved aside.";
+        EXPECT_TRUE(::test::holdsWithoutRootsRights([&] {
+            return messagesOf([] { EventBus::requestSaveInSlot.dispatch(2); }) == std::vector<std::string> { notSaved }
+                && readFile(linked) == damaged;
+        }));
+        EXPECT_EQ(readFile(linked), damaged);
+
+        const std::vector<std::string> atStart { c.inOneSlot
+                ? "Could not read saved game 1; it stays in the saves as it was."
+                : "Could not read the saved games: the saves file is damaged and could not be moved aside." };
+        EXPECT_TRUE(::test::holdsWithoutRootsRights([&] {
+            return messagesOf([this] { loadController->loadGames(); }) == atStart
+                && messagesOf([] { EventBus::requestSaveInSlot.dispatch(2); })
+                == (c.inOneSlot ? std::vector<std::string> {} : std::vector<std::string> { notSaved });
+        }));
+        if (c.inOneSlot) {
+            EXPECT_EQ(stored(GameStores::SAVES, GameStores::SAVES_KEY).field("slots").asArray().at(1),
+                pf::serial::Unserializer::run(damaged).field("saves").field("slots").asArray().at(1));
+        } else {
+            EXPECT_EQ(readFile(linked), damaged);
+        }
+        EXPECT_TRUE(fs::is_symlink(savesFile()));
+        EXPECT_FALSE(fs::exists(savesFile().string() + ".bad"));
     }
 }
 

@@ -203,7 +203,6 @@ std::vector<std::string> everyNoticeAtItsLongest()
         "Could not read the settings; the file was kept as " + settingsBackup + ".",
         "Could not read the auto-save; a copy was kept as " + savesBackup + ".",
         "Could not read saved game 3; it stays in the saves as it was.",
-        "Could not read the saved games, and no copy of them could be kept.",
     };
     // A store that cannot be used: what was not done, and why.
     const std::vector<std::tuple<std::string, std::string, std::string>> storeFailures = {
