@@ -253,6 +253,17 @@ bool nothingAt(const fs::path& path)
     return fs::symlink_status(path, error).type() == fs::file_type::not_found;
 }
 
+// Whether `backup` keeps bytes of its own: a regular file, not a link, and not the file itself
+// under another name (a link to a backup name, or a hard link), which a write or a move aside of
+// the file would change or remove with it.
+bool isCopyOfItsOwn(const fs::path& backup, const fs::path& file)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(backup, error)))
+        return false;
+    return !fs::equivalent(backup, file, error);
+}
+
 // The first name "<file>.bad", "<file>.bad-2", ... that nothing holds yet.
 fs::path freeBackupPath(const fs::path& file)
 {
@@ -329,7 +340,7 @@ std::vector<fs::path> storeFileBackups(const fs::path& file)
     std::vector<fs::path> backups;
     for (int number = 1; number <= MAX_STORE_BACKUPS; ++number) {
         fs::path backup = backupPathNumbered(file, number);
-        if (!nothingAt(backup))
+        if (isCopyOfItsOwn(backup, file))
             backups.push_back(std::move(backup));
     }
     return backups;

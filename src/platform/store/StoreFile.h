@@ -70,11 +70,13 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder);
 std::filesystem::path moveAsideStoreFile(const std::filesystem::path& file);
 
 // Copies the file to the next such free name beside it, leaving the file in place, and gives
-// that name; nothing when the file does not exist. A backup that already holds the same bytes
-// is given instead of a new copy, so that a file kept as it is makes one backup, not one a run.
+// that name; nothing when the file does not exist. A backup (see storeFileBackups) that already
+// holds the same bytes is given instead of a new copy, so that a file kept as it is makes one
+// backup, not one a run.
 std::optional<std::filesystem::path> copyAsideStoreFile(const std::filesystem::path& file);
 
-// The backups beside the file, "<file>.bad" first, then by number.
+// The backups beside the file, "<file>.bad" first, then by number: those that keep bytes of their
+// own. What stands at a backup's name but is a link, or the file itself under that name, is none.
 std::vector<std::filesystem::path> storeFileBackups(const std::filesystem::path& file);
 
 } // namespace pf::store

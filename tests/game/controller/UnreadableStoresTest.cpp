@@ -181,6 +181,23 @@ TEST_F(UnreadableStoresTest, DamageDuringPlayThatNoCopyCanKeepIsNotWrittenOver)
     }
 }
 
+// A link at the backup's name leading to the saves file is no copy of it: the damaged slot is kept
+// in a backup of its own, named in the notice, before the save writes over the file.
+TEST_F(UnreadableStoresTest, ALinkToTheSavesAtABackupsNameIsNoCopyOfTheirDamage)
+{
+    startGame();
+    loadController->loadGames();
+    EventBus::requestSaveInSlot.dispatch(1);
+    fs::create_symlink(savesFile().filename(), savesFile().string() + ".bad");
+    const std::string damaged = damageTheSaves(damageDuringPlay().front(), savesFile());
+
+    EXPECT_EQ(messagesOf([] { EventBus::requestSaveInSlot.dispatch(2); }),
+        std::vector<std::string> {
+            "Could not read saved game 1; a copy was kept as net.vorrelt.games.maid.saves.sol.bad-2." });
+    EXPECT_EQ(readFile(savesFile().string() + ".bad-2"), damaged);
+    EXPECT_NE(readFile(savesFile()), damaged);
+}
+
 // A slot that could not be read at start is kept by the game and written back as it was: later
 // writes neither tell it again nor copy it again, Clear All Saves included. Other damage to the
 // same slot during play is new, and told and kept like any.

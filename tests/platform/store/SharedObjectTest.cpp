@@ -515,6 +515,55 @@ TEST_F(SharedObjectTest, KeepBackupCopiesTheFileAndLeavesItInPlace)
             folder() / "net.test.store.sol.bad-3" }));
 }
 
+// What stands at a backup's name but is the store file itself (a link either way, a hard link) is no
+// copy of it: a write or a move aside of the file would change or remove it too. The bytes are kept
+// in a backup of their own, and that is the one named.
+TEST_F(SharedObjectTest, TheFileItselfAtABackupsNameIsNoCopyOfIt)
+{
+    const fs::path bad = folder() / "net.test.store.sol.bad";
+    const fs::path ownCopy = folder() / "net.test.store.sol.bad-2";
+    struct Case {
+        const char* name;
+        std::function<void()> make; // with bytes `held` in the file the store reads
+    };
+    const std::string held = "oy3:oldi1g";
+    const Case cases[] = {
+        { "the store file a link to the backup's name",
+            [&] {
+                writeFile(bad, held);
+                fs::create_symlink(bad.filename(), storeFile());
+            } },
+        { "the backup's name a link to the store file",
+            [&] {
+                writeFile(storeFile(), held);
+                fs::create_symlink(storeFile().filename(), bad);
+            } },
+        { "the backup's name a hard link to the store file",
+            [&] {
+                writeFile(storeFile(), held);
+                fs::create_hard_link(storeFile(), bad);
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder());
+        c.make();
+        auto store = open();
+        EXPECT_EQ(store->keepBackup(), ownCopy);
+        EXPECT_EQ(store->backups(), std::vector<fs::path> { ownCopy });
+        store->data = Record { { "new", 2 } };
+        store->flush();
+        EXPECT_EQ(readFile(ownCopy), held);
+    }
+
+    // Moved aside through the link, the file leaves the backup's name empty: its bytes are in their own.
+    fs::remove_all(folder());
+    writeFile(bad, "undecodable");
+    fs::create_symlink(bad.filename(), storeFile());
+    EXPECT_EQ(open()->backupPath(), ownCopy);
+    EXPECT_EQ(readFile(ownCopy), "undecodable");
+}
+
 // Without the lock of its folder a store writes nothing, whatever the write: another copy of the
 // program may be writing there. Each refusal says so with ENOLCK, and the files stay as they are.
 TEST_F(SharedObjectTest, WithoutTheFoldersLockNothingIsWritten)
