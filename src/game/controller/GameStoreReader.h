@@ -21,17 +21,18 @@ class GameStoreReader {
 public:
     static constexpr std::string_view SAVES_NOT_READ { "Could not read the saved games" };
 
-    // Gives the store read, null when it could not be opened; the saves then hold what it holds
-    // and count as read. A store that cannot be opened is reported as `failureText` and a short
-    // reason.
+    // Gives the store read, null when it could not be opened, or when it holds what the saves
+    // cannot hold and no copy of that could be kept (as a damaged file that cannot be moved aside);
+    // else the saves then hold what it holds and count as read. A store that cannot be used is
+    // reported as `failureText` and a short reason.
     static std::shared_ptr<pf::store::SharedObject> readSaves(Saves& saves, std::string_view failureText);
     // Reads the saves store unless this run has read it: what the save and load screens show of
     // the slots is then what it holds.
     static void readSavesNotYetRead(Saves& saves);
     // Opens the saves store afresh to write `saves` into it, reading it as above but into no model:
     // what a write of `saves` would lose is kept and told (their own unreadable records, which they
-    // write back as they were, are not told again). Null when it cannot be opened, which is told
-    // as `failureText` and a short reason.
+    // write back as they were, are not told again). Null when it cannot be opened, or when no copy
+    // could be kept of what the write would drop, which is told as `failureText` and a short reason.
     static std::shared_ptr<pf::store::SharedObject> openSavesToWrite(const Saves& saves, std::string_view failureText);
     static void readSettings(Settings& settings);
 };
