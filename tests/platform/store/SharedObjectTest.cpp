@@ -182,7 +182,7 @@ TEST_F(SharedObjectTest, AWriteKeepsThePermissionsAndTheOwnerOfTheFileItReplaces
 {
     auto permissionsOf = [](const fs::path& file) { return fs::status(file).permissions(); };
     auto ownerOf = [](const fs::path& file) {
-        struct stat status {};
+        struct stat status { };
         ::stat(file.c_str(), &status);
         return std::pair(status.st_uid, status.st_gid);
     };
