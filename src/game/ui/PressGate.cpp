@@ -9,7 +9,7 @@ pf::tween::TweenHandle PressGate::s_hold;
 
 bool PressGate::admits(const pf::display::DisplayObjectContainer& control)
 {
-    if (s_hold.isRunning())
+    if (s_hold.isRunning() || !control.isShown())
         return false;
     auto pending = s_pendingButton.lock();
     return !pending || control.contains(pending.get());

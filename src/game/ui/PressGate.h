@@ -15,6 +15,7 @@ namespace maid {
 // - something new before the player: a screen fading in, or a page that a press has just
 //   changed in place. Presses wait until it has been shown for as long as a screen takes to
 //   fade in, so the second press of a double-click does not land on what the first brought.
+// And a control that is not drawn (fully transparent, waiting to slide in) takes no press.
 // Every control that acts on a press asks here; keys are never held.
 class PressGate {
 public:

@@ -71,17 +71,6 @@ std::shared_ptr<display::TextField> HeadlessApp::findText(std::string_view text)
     return nullptr;
 }
 
-bool HeadlessApp::isShown(const display::DisplayObject& object)
-{
-    if (!object.stage())
-        return false;
-    for (const display::DisplayObject* at = &object; at; at = at->parent()) {
-        if (!at->visible() || at->alpha() <= 0)
-            return false;
-    }
-    return true;
-}
-
 display::BitmapData HeadlessApp::render(uint32_t background)
 {
     display::BitmapData picture(stage()->stageWidth(), stage()->stageHeight(), true);

@@ -53,8 +53,6 @@ public:
     }
     // The first text field on the stage showing exactly `text`; null when none does.
     std::shared_ptr<display::TextField> findText(std::string_view text) const;
-    // Whether the object is on the stage and drawn: it and its parents visible, alpha above 0.
-    static bool isShown(const display::DisplayObject& object);
 
     display::BitmapData render(uint32_t background = 0x000000);
     void renderToPng(const std::string& path, uint32_t background = 0x000000);

@@ -85,6 +85,21 @@ Point DisplayObject::globalToLocal(Point global) const
     return { (global.x - total.x) / total.scaleX, (global.y - total.y) / total.scaleY };
 }
 
+bool DisplayObject::isShown() const
+{
+    // Fainter than this, it changes no pixel of eight bits a colour.
+    constexpr double FAINTEST_SHOWN_ALPHA = 1.0 / 255;
+    if (!m_stage)
+        return false;
+    double alpha = 1;
+    for (const DisplayObject* at = this; at; at = at->parent()) {
+        if (!at->visible())
+            return false;
+        alpha *= at->alpha();
+    }
+    return alpha >= FAINTEST_SHOWN_ALPHA;
+}
+
 HitResult DisplayObject::hitTest(Point inParent)
 {
     if (!m_visible || m_scaleX == 0 || m_scaleY == 0)

@@ -78,6 +78,11 @@ public:
     Point globalToLocal(Point global) const;
     Transform transform() const { return { m_x, m_y, m_scaleX, m_scaleY }; }
 
+    // Whether the player can see it: on a stage, neither it nor a parent hidden, and its alpha
+    // with theirs at least one step of a screen's colour. An object not shown is still hit by the
+    // pointer: what acts on a press decides.
+    bool isShown() const;
+
     // Pointer hit at a point of this object's parent space. Invisible objects are never hit.
     HitResult hitTest(Point inParent);
 

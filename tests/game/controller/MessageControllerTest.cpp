@@ -100,7 +100,7 @@ TEST_F(MessageControllerTest, ANoticeSlidesUpRestsTwoSecondsAndFadesOutInFourAnd
         if (fadingAt < 0 && box().alpha() < 1)
             fadingAt = t;
         if (fadingAt < 0) {
-            EXPECT_TRUE(pf::app::HeadlessApp::isShown(box())) << t;
+            EXPECT_TRUE(box().isShown()) << t;
         }
     }
     // Each stage ends on the first frame at or after its time (frames come every 41.7 ms).

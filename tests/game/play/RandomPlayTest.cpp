@@ -288,7 +288,7 @@ protected:
         RandomPlayer::Controls controls;
         for (const std::shared_ptr<BaseUI>& control :
             { action, std::shared_ptr<BaseUI>(page->nextButton), std::shared_ptr<BaseUI>(page->previousButton) })
-            if (pf::app::HeadlessApp::isShown(*control->artwork))
+            if (control->artwork->isShown())
                 controls.push_back(control->artwork);
         return controls;
     }

@@ -37,7 +37,7 @@ struct TurnKind {
 bool takesPointer(const DisplayObject& object)
 {
     auto* interactive = dynamic_cast<const pf::display::InteractiveObject*>(&object);
-    if (!interactive || !interactive->mouseEnabled() || !pf::app::HeadlessApp::isShown(object))
+    if (!interactive || !interactive->mouseEnabled() || !object.isShown())
         return false;
     if (auto* field = dynamic_cast<const pf::display::TextField*>(&object))
         return field->type() == pf::display::TextFieldType::Input;

@@ -86,7 +86,7 @@ protected:
     void pressMarker(int32_t locationId) { click(*marker(locationId)); }
     void pressBack() { click(*screen->backButton); }
     std::string title() const { return screen->textMapName->getText(); }
-    bool panelShown() const { return pf::app::HeadlessApp::isShown(*screen->infoPanel->artwork); }
+    bool panelShown() const { return screen->infoPanel->artwork->isShown(); }
 
     std::shared_ptr<MapScreen> screen;
     RequestLog log;

@@ -16,6 +16,7 @@
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/KeyValueTextUI.h"
 #include "game/ui/PanelUI.h"
+#include "game/ui/PressGate.h"
 #include "game/ui/TextUI.h"
 
 #include <cmath>
@@ -191,6 +192,28 @@ TEST_F(SelectCharacterScreenTest, OpeningACharacterTellsItsStoryAndClickingItAga
         EXPECT_EQ(waiting->artwork->alpha(), 0);
         app.stepSeconds(SETTLED_SECONDS);
         expectRowAtHome(*screen);
+    }
+}
+
+TEST_F(SelectCharacterScreenTest, APortraitWaitingToSlideInTakesNoPressUntilItIsDrawn)
+{
+    // Presses act again half a second after the screen shows, or after a character closes, but
+    // the last portrait to come back starts later: until it is drawn its place looks empty.
+    auto screen = startNewGame();
+    for (size_t waiting : { 3, 2 }) {
+        SCOPED_TRACE(waiting == 3 ? "as the screen shows" : "after the last character closed");
+        const auto& portrait = *screen->characterAvatars[waiting];
+        while (!PressGate::admits(*screen->backButton->artwork))
+            app.step();
+        ASSERT_FALSE(portrait.artwork->isShown());
+        app.clickOn(*portrait.artwork);
+        EXPECT_FALSE(screen->currentModel);
+        while (!portrait.artwork->isShown())
+            app.step();
+        app.clickOn(*portrait.artwork);
+        EXPECT_EQ(screen->currentModel, portrait.model);
+        app.stepSeconds(SETTLED_SECONDS);
+        app.clickOn(*screen->characterAvatars[3]->artwork); // open: closes it
     }
 }
 

@@ -58,7 +58,7 @@ protected:
     std::shared_ptr<pf::display::TextField> shownText(std::string_view text) const
     {
         auto field = app.findText(text);
-        if (!field || !pf::app::HeadlessApp::isShown(*field))
+        if (!field || !field->isShown())
             throw std::runtime_error("No text \"" + std::string(text) + "\" is shown");
         return field;
     }
@@ -66,7 +66,7 @@ protected:
     // it, once presses on it act, and lets a button's delayed activation run.
     void clickText(std::string_view text)
     {
-        if (auto field = app.findText(text); field && !pf::app::HeadlessApp::isShown(*field))
+        if (auto field = app.findText(text); field && !field->isShown())
             app.step();
         auto field = shownText(text);
         waitUntilPressesActOn(*field->parent());

@@ -98,9 +98,6 @@ TEST(HeadlessApp, FindsObjectsAndTypesIntoTheFocusedField)
     app.type(" Hall");
     EXPECT_EQ(name->text(), "Estate Name Hall");
     EXPECT_EQ(app.findText("Estate Name Hall"), name);
-    EXPECT_TRUE(HeadlessApp::isShown(*name));
-    name->setAlpha(0);
-    EXPECT_FALSE(HeadlessApp::isShown(*name));
 }
 
 TEST(HeadlessApp, PressKeyDeliversTheKeyDownThenUpAsGiven)

@@ -90,6 +90,33 @@ TEST(DisplayTree, AddedToStageReachesEveryNewlyConnectedObject)
     EXPECT_THROW(child->addChild(parent), std::runtime_error);
 }
 
+TEST(DisplayTree, IsShownOnlyOnTheStageWithItAndEveryParentVisibleAndTheirAlphaShowingAColour)
+{
+    auto stage = Stage::create(960, 540);
+    auto parent = std::make_shared<Sprite>();
+    auto child = std::make_shared<Sprite>();
+    parent->addChild(child);
+    EXPECT_FALSE(child->isShown());
+    stage->addChild(parent);
+    EXPECT_TRUE(child->isShown());
+    parent->setAlpha(0.1);
+    child->setAlpha(0.05);
+    EXPECT_TRUE(child->isShown()); // 1/200
+    child->setAlpha(0.03);
+    EXPECT_FALSE(child->isShown()); // 1/333: no step of colour
+    parent->setAlpha(1);
+    child->setAlpha(1);
+    for (auto hide : { +[](Sprite& at) { at.setAlpha(0); }, +[](Sprite& at) { at.setVisible(false); } }) {
+        for (Sprite* hidden : { parent.get(), child.get() }) {
+            hide(*hidden);
+            EXPECT_FALSE(child->isShown());
+            hidden->setAlpha(1);
+            hidden->setVisible(true);
+            EXPECT_TRUE(child->isShown());
+        }
+    }
+}
+
 TEST(DisplayTree, AddChildAtPlacesByDepthAndMovesHeldChildren)
 {
     struct Case {
