@@ -1,9 +1,11 @@
 // A double-click does what one press does, through the real start-up: two presses on one spot
 // 150 to 450 ms apart leave the second without effect when the first brought a new screen or
-// changed the page under it; and paging at an ordinary pace still pages once a press.
+// changed the page under it; a press just after a key brought a screen does nothing either;
+// and paging at an ordinary pace still pages once a press.
 #include "game/Main.h"
 #include "game/controller/ScreenSwitcher.h"
 #include "game/dbvos/AgencyRow.h"
+#include "game/dbvos/CharacterRow.h"
 #include "game/dbvos/DBVOsModel.h"
 #include "game/model/Estate.h"
 #include "game/model/Maid.h"
@@ -17,11 +19,16 @@
 #include "game/screens/PauseScreen.h"
 #include "game/screens/PersonalityScreen.h"
 #include "game/screens/SaveGameScreen.h"
+#include "game/screens/SelectCharacterScreen.h"
+#include "game/screens/ShieldSelectScreen.h"
 #include "game/screens/StaffFixture.h"
 #include "game/ui/ButtonUI.h"
+#include "game/ui/CharacterUI.h"
 #include "game/ui/MaidPageUI.h"
 #include "game/ui/MaidRowUI.h"
+#include "game/ui/ShieldUI.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -116,6 +123,37 @@ public:
         EXPECT_EQ(residentsOf(BRIDES_BAY).size(), 2u);
     }
 
+    // Pressed, a shield is chosen and the forward arrow pops in where it stood.
+    const BaseUI& aShieldOfTheAgencies()
+    {
+        played = newGame({ BRIDES_BAY });
+        EventBus::requestShieldSelectScreen.dispatch();
+        const auto& shields = shown<ShieldSelectScreen>()->shields;
+        shield = *std::ranges::find_if(shields, [](const auto& shown) { return shown->enabled; });
+        return *shield;
+    }
+    void expectItChosenOnTheAgencies()
+    {
+        auto agencies = shown<ShieldSelectScreen>();
+        ASSERT_TRUE(agencies);
+        EXPECT_EQ(agencies->selectedShield, shield);
+    }
+
+    // Pressed, the first portrait slides a little to the left and her details show.
+    const BaseUI& theFirstCharacter()
+    {
+        EventBus::requestNewGame.dispatch();
+        app.stepSeconds(PORTRAITS_SLID_IN_SECONDS);
+        character = shown<SelectCharacterScreen>()->characterAvatars.front();
+        return *character;
+    }
+    void expectHerDetailsShown()
+    {
+        auto selection = shown<SelectCharacterScreen>();
+        ASSERT_TRUE(selection);
+        EXPECT_EQ(selection->currentModel, character->model);
+    }
+
 private:
     PauseScreen& gameMenu()
     {
@@ -148,8 +186,12 @@ private:
         return names;
     }
 
+    static constexpr double PORTRAITS_SLID_IN_SECONDS = 1.4;
+
     std::shared_ptr<SaveGame> played;
     std::vector<std::shared_ptr<Maid>> maids;
+    std::shared_ptr<ShieldUI> shield;
+    std::shared_ptr<CharacterUI> character;
 };
 
 std::vector<Gap> everyGap()
@@ -165,6 +207,10 @@ std::vector<Gap> everyGap()
             &DoubleClickTest::expectTheSecondShownAlone },
         { "Transfer on row 2 of the maid list", &DoubleClickTest::transferOnRowTwo,
             &DoubleClickTest::expectHerAloneMoved },
+        { "a shield of the agencies", &DoubleClickTest::aShieldOfTheAgencies,
+            &DoubleClickTest::expectItChosenOnTheAgencies },
+        { "the first character's portrait", &DoubleClickTest::theFirstCharacter,
+            &DoubleClickTest::expectHerDetailsShown },
     };
     std::vector<Gap> gaps;
     for (const auto& pressed : cases) {
@@ -195,6 +241,28 @@ TEST_P(DoubleClickTest, DoesWhatOnePressDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(OnOneSpot, DoubleClickTest, ::testing::ValuesIn(everyGap()));
+
+// A key is no press, but the screen it brings is as new: a press this many seconds after it
+// lands on a screen still fading in.
+class PressAfterAKeyTest : public StaffFixture, public ::testing::WithParamInterface<double> { };
+
+TEST_P(PressAfterAKeyTest, OnTheGameMenuEscapeBroughtDoesNothing)
+{
+    DroppedErrors dropped;
+    auto played = newGame({ BRIDES_BAY });
+    app.stepSeconds(1);
+    app.pressKey(KEY_ESCAPE);
+    auto menu = shown<PauseScreen>();
+    ASSERT_TRUE(menu);
+    app.stepSeconds(GetParam());
+    app.clickOn(*menu->newGameButton->artwork);
+    app.stepSeconds(0.2);
+    EXPECT_EQ(shownScreen(), menu);
+    EXPECT_EQ(Main::activeGame(), played);
+    EXPECT_EQ(dropped.takeUnexpected(), std::vector<std::string> {});
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsLater, PressAfterAKeyTest, ::testing::Values(0.15, 0.25, 0.45));
 
 // Paging at an ordinary pace, a press every 0.7 s: each press pages once, forward and back.
 class OrdinaryPagingTest : public StaffFixture {

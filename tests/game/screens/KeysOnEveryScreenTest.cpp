@@ -2,6 +2,7 @@
 // and never ends in an error dropped by the platform (which the player sees on standard error).
 #include "game/controller/KeyController.h"
 #include "game/controller/PlayTimeController.h"
+#include "game/controller/ScreenSwitcher.h"
 #include "game/dbvos/AgencyRow.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/HiringScreen.h"
