@@ -2,6 +2,7 @@
 // and never ends in an error dropped by the platform (which the player sees on standard error).
 #include "game/controller/KeyController.h"
 #include "game/controller/PlayTimeController.h"
+#include "game/controller/ScreenSwitcher.h"
 #include "game/dbvos/AgencyRow.h"
 #include "game/screens/ContinueScreen.h"
 #include "game/screens/HiringScreen.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/EventDelivery.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
