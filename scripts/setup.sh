@@ -12,7 +12,7 @@ test_packages=(
   python3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xauth x11-utils imagemagick xdotool
+  xvfb xauth x11-utils imagemagick xdotool procps
 )
 
 case ${1:-play} in

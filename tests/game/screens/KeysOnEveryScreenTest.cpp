@@ -21,6 +21,7 @@
 #include "platform/runtime/EventDelivery.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
