@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the game optimised as the play command builds it (with warnings
-# as errors), then again with AddressSanitizer and UndefinedBehaviorSanitizer, then short fuzz
-# runs of the saved-text reader and the saves store. Each build has a folder of its own, apart
-# from the play command's, and every option is given each time.
+# as errors), every source file compiled alone, the game again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then short fuzz runs of the saved-text reader and the saves store.
+# Each build has a folder of its own, apart from the play command's, and every option is given
+# each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -46,9 +47,18 @@ run_fuzz() {
   grep -E '^Done [0-9]+ runs' "$dir/fuzz-$target.log"
 }
 
+# Every source file compiled by itself, as a batch of one compiles it: a file that builds only
+# because a file before it in its batch includes what it uses fails here, whatever the batch size.
+compile_alone() {
+  cmake -S . -B build-alone -DCMAKE_UNITY_BUILD=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=ON -DQUENMOOR_WERROR=ON -DQUENMOOR_FUZZ=OFF -DQUENMOOR_SANITIZE=OFF >/dev/null
+  python3 scripts/compile_alone.py build-alone/compile_commands.json
+}
+
 timed "Setup" scripts/setup.sh test
 timed "Release build" build build-release -DCMAKE_BUILD_TYPE=Release -DQUENMOOR_SANITIZE=OFF
 timed "Release tests" run_tests build-release
+timed "Files compiled alone" compile_alone
 # The sanitizers' build keeps the line tables their reports need, at a lower optimisation.
 timed "Sanitized build" build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENMOOR_SANITIZE=ON
 timed "Sanitized tests" run_tests build-asan
