@@ -34,6 +34,7 @@
 #include "game/screens/VariationsScreen.h"
 #include "game/ui/ButtonUI.h"
 #include "game/ui/CharacterUI.h"
+#include "game/ui/CoreStatsUI.h"
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/MaidPageUI.h"
 #include "game/ui/MaidRowUI.h"
@@ -498,7 +499,9 @@ void playDoubleClicks(Planner& plan)
     auto page = plan.expectShown<maid::PersonalityScreen>("her page");
     plan.doubleClick(*page->fireButton, 0.25, "fire", "d08-her-page");
     page = plan.expectShown<maid::PersonalityScreen>("the next maid's page");
-    plan.waitFor("two-left", Region::around(*page->page->textHired->artwork));
+    // The maids employed, not the page's "#k of n": k depends on where the maid first by name was
+    // hired, and recruits' names differ from the real game's.
+    plan.waitFor("two-left", Region::around(*page->page->coreStats->textHousingUsed->artwork));
     plan.shot("d09-page-after-double-click");
     plan.click(*page->backButton, "back-from-page");
 
