@@ -186,8 +186,6 @@ private:
         return names;
     }
 
-    static constexpr double PORTRAITS_SLID_IN_SECONDS = 1.4;
-
     std::shared_ptr<SaveGame> played;
     std::vector<std::shared_ptr<Maid>> maids;
     std::shared_ptr<ShieldUI> shield;

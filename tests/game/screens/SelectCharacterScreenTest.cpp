@@ -16,7 +16,6 @@
 #include "game/ui/IconButtonUI.h"
 #include "game/ui/KeyValueTextUI.h"
 #include "game/ui/PanelUI.h"
-#include "game/ui/PressGate.h"
 #include "game/ui/TextUI.h"
 
 #include <cmath>
@@ -28,7 +27,6 @@ namespace {
 
 const std::vector<double> HOME_X { 240, 400, 560, 720 };
 constexpr double ROW_Y = 210;
-constexpr double SETTLED_SECONDS = 1.4; // the last portrait starts at 0.7 s and slides for 0.6 s
 
 class SelectCharacterScreenTest : public GameFixture {
 protected:
@@ -45,7 +43,7 @@ protected:
     std::shared_ptr<SelectCharacterScreen> settledSelection()
     {
         auto screen = startNewGame();
-        app.stepSeconds(SETTLED_SECONDS);
+        app.stepSeconds(PORTRAITS_SLID_IN_SECONDS);
         return screen;
     }
     static bool detailsShown(const SelectCharacterScreen& screen)
@@ -97,7 +95,7 @@ TEST_F(SelectCharacterScreenTest, EveryShowSlidesTheFourCharactersIntoARowOneAft
         EXPECT_GT(screen->characterAvatars[0]->artwork->alpha(), 0);
         EXPECT_EQ(screen->characterAvatars[3]->artwork->x(), HOME_X[3] + 40);
         EXPECT_EQ(screen->characterAvatars[3]->artwork->alpha(), 0);
-        app.stepSeconds(SETTLED_SECONDS - 0.45);
+        app.stepSeconds(PORTRAITS_SLID_IN_SECONDS - 0.45);
         expectRowAtHome(*screen);
     }
 }
@@ -190,7 +188,7 @@ TEST_F(SelectCharacterScreenTest, OpeningACharacterTellsItsStoryAndClickingItAga
         EXPECT_GT(opened->artwork->x(), 200); // the open portrait goes back at once, the others in turn
         EXPECT_EQ(waiting->artwork->x(), HOME_X[i == 3 ? 2 : 3]);
         EXPECT_EQ(waiting->artwork->alpha(), 0);
-        app.stepSeconds(SETTLED_SECONDS);
+        app.stepSeconds(PORTRAITS_SLID_IN_SECONDS);
         expectRowAtHome(*screen);
     }
 }
@@ -203,8 +201,7 @@ TEST_F(SelectCharacterScreenTest, APortraitWaitingToSlideInTakesNoPressUntilItIs
     for (size_t waiting : { 3, 2 }) {
         SCOPED_TRACE(waiting == 3 ? "as the screen shows" : "after the last character closed");
         const auto& portrait = *screen->characterAvatars[waiting];
-        while (!PressGate::admits(*screen->backButton->artwork))
-            app.step();
+        waitUntilPressesActOn(*screen->backButton->artwork);
         ASSERT_FALSE(portrait.artwork->isShown());
         app.clickOn(*portrait.artwork);
         EXPECT_FALSE(screen->currentModel);
@@ -212,7 +209,7 @@ TEST_F(SelectCharacterScreenTest, APortraitWaitingToSlideInTakesNoPressUntilItIs
             app.step();
         app.clickOn(*portrait.artwork);
         EXPECT_EQ(screen->currentModel, portrait.model);
-        app.stepSeconds(SETTLED_SECONDS);
+        app.stepSeconds(PORTRAITS_SLID_IN_SECONDS);
         app.clickOn(*screen->characterAvatars[3]->artwork); // open: closes it
     }
 }

@@ -341,7 +341,7 @@ TEST_F(StrandedPlayerTest, APairPressedWithinTheDelayActsOnlyOnWhatWasShownAtEac
                 EventBus::requestNewGame.dispatch();
                 auto selection = shown<SelectCharacterScreen>();
                 ASSERT_TRUE(selection);
-                app.stepSeconds(1.4); // the portraits have slid in
+                app.stepSeconds(PORTRAITS_SLID_IN_SECONDS);
                 const auto& chosen = selection->characterAvatars[1];
                 click(*chosen);
                 pressPair(*selection->chooseButton, *chosen);

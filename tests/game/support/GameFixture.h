@@ -29,6 +29,8 @@ namespace maid::test {
 class GameFixture : public ::testing::Test {
 protected:
     static constexpr double SAVED_GAMES_READ_SECONDS = 1.1;
+    // The new game's last character portrait starts at 0.7 s and slides for 0.6 s.
+    static constexpr double PORTRAITS_SLID_IN_SECONDS = 1.4;
 
     void SetUp() override
     {
